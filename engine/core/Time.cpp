@@ -1,0 +1,56 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+// Frame times like 1/60 do not add up exactly to 0.02; a step that is due up to rounding still runs.
+constexpr double fixedStepTolerance = 1e-9;
+}  // namespace
+
+float Time::DeltaTime() const {
+    return inFixedStep ? fixedDeltaTime : static_cast<float>(scaledDelta);
+}
+
+void Time::SetTimeScale(float scale) {
+    if (!(scale >= 0.0f) || !std::isfinite(scale)) {
+        throw std::invalid_argument("Time::SetTimeScale: the scale must be finite and >= 0, got " +
+                                    std::to_string(scale));
+    }
+    timeScale = scale;
+}
+
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    if (framesPerSecond <= 0) {
+        throw std::invalid_argument("Time::SetTargetFrameRate: the rate must be positive, got " +
+                                    std::to_string(framesPerSecond));
+    }
+    targetFrameRate = framesPerSecond;
+}
+
+void Time::BeginFrame(double unscaledSeconds) {
+    if (!(unscaledSeconds >= 0.0)) {
+        throw std::invalid_argument("Time::BeginFrame: a frame cannot last " +
+                                    std::to_string(unscaledSeconds) + " s");
+    }
+    ++frameCount;
+    unscaledDelta = unscaledSeconds;
+    scaledDelta = unscaledSeconds * timeScale;
+    unscaledNow += unscaledDelta;
+    scaledNow += scaledDelta;
+    fixedAccumulator += scaledDelta;
+}
+
+int Time::TakeFixedSteps() {
+    const double step = fixedDeltaTime;
+    const int steps = static_cast<int>(std::floor((fixedAccumulator + fixedStepTolerance) / step));
+    if (steps <= 0) return 0;
+    fixedAccumulator = std::max(0.0, fixedAccumulator - steps * step);
+    return steps;
+}
+
+}  // namespace engine

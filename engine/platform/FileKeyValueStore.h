@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/IKeyValueStore.h"
+
+namespace engine {
+
+// The key-value store kept as one JSON object of strings in store.json of the data directory.
+// Every set and delete is written through at once and atomically, so Save has nothing left to do.
+class FileKeyValueStore final : public IKeyValueStore {
+public:
+    // Reads the store file; an unreadable one is logged in one line, kept as store.json.corrupt-<n>
+    // and the store starts empty. Throws when such a file cannot be moved out of the way.
+    explicit FileKeyValueStore(const DataDirectory& directory);
+
+    std::string GetString(const std::string& key) const override;
+    bool HasKey(const std::string& key) const override;
+    // Throws when the file cannot be written; the store then keeps its earlier value.
+    void SetString(const std::string& key, const std::string& value) override;
+    // Throws when the file cannot be written; the store then keeps the key.
+    void DeleteKey(const std::string& key) override;
+    void Save() override;
+
+    const std::filesystem::path& FilePath() const { return file; }
+
+private:
+    void Load();
+    void MoveAsideUnreadable(const std::string& reason);
+    void WriteThrough(const std::string& changedKey) const;
+
+    std::filesystem::path file;
+    std::map<std::string, std::string> values;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What the ad-mediation SDK tells about an ad in its callbacks.
+struct AdInfo {
+    std::string adUnitId;
+    std::string networkName;
+    std::string placement;  // as given to show; empty before a show
+    double revenue = 0.0;   // only in the revenue-paid callback
+};
+
+// Why a load or a display failed.
+struct AdErrorInfo {
+    int code = 0;
+    std::string message;
+};
+
+// The reward that a rewarded ad grants once it was watched.
+struct AdReward {
+    std::string label;
+    int amount = 0;
+};
+
+}  // namespace engine
