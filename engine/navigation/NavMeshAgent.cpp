@@ -1,0 +1,90 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+#include "engine/core/Services.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavigationSystem.h"
+
+namespace engine {
+
+void NavMeshAgent::SetSpeed(float speed) {
+    if (NavCrowd* crowd = Crowd()) {
+        crowd->SetSpeed(id, speed);
+    }
+    params.speed = speed;
+}
+
+void NavMeshAgent::SetStoppingDistance(float distance) {
+    if (NavCrowd* crowd = Crowd()) {
+        crowd->SetStoppingDistance(id, distance);
+    }
+    params.stoppingDistance = distance;
+}
+
+void NavMeshAgent::SetAreaMask(NavAreaMask mask) {
+    if (NavCrowd* crowd = Crowd()) {
+        crowd->SetAreaMask(id, mask);
+    }
+    params.areaMask = mask;
+}
+
+bool NavMeshAgent::SetDestination(Vector3 destination) {
+    NavCrowd* crowd = Crowd();
+    return crowd != nullptr && crowd->SetDestination(id, destination);
+}
+
+Vector3 NavMeshAgent::Destination() const {
+    NavCrowd* crowd = Crowd();
+    return crowd != nullptr ? crowd->Destination(id) + Vector3::up * baseOffset : GetTransform().Position();
+}
+
+void NavMeshAgent::ResetPath() {
+    if (NavCrowd* crowd = Crowd()) {
+        crowd->ResetPath(id);
+    }
+}
+
+bool NavMeshAgent::PathPending() const {
+    NavCrowd* crowd = Crowd();
+    return crowd != nullptr && crowd->PathPending(id);
+}
+
+bool NavMeshAgent::HasPath() const {
+    NavCrowd* crowd = Crowd();
+    return crowd != nullptr && crowd->HasPath(id);
+}
+
+float NavMeshAgent::RemainingDistance() const {
+    NavCrowd* crowd = Crowd();
+    return crowd != nullptr ? crowd->RemainingDistance(id) : 0.0f;
+}
+
+bool NavMeshAgent::IsOnNavMesh() const {
+    NavCrowd* crowd = Crowd();
+    return crowd != nullptr && crowd->IsOnNavMesh(id);
+}
+
+bool NavMeshAgent::Warp(Vector3 position) {
+    NavCrowd* crowd = Crowd();
+    if (crowd == nullptr || !crowd->Warp(id, position - Vector3::up * baseOffset)) {
+        return false;
+    }
+    GetTransform().SetPosition(crowd->Position(id) + Vector3::up * baseOffset);
+    return true;
+}
+
+Vector3 NavMeshAgent::Velocity() const {
+    NavCrowd* crowd = Crowd();
+    return crowd != nullptr ? crowd->Velocity(id) : Vector3::zero;
+}
+
+NavCrowd* NavMeshAgent::Crowd() const { return system != nullptr ? system->CrowdOf(*this) : nullptr; }
+
+void NavMeshAgent::OnEnable() { GetServices().Require<NavigationSystem>().Register(*this); }
+
+void NavMeshAgent::OnDisable() {
+    if (system != nullptr) {
+        system->Unregister(*this);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+// Walks its object over the world's navigation mesh: while active and enabled it is an agent of the
+// NavigationSystem's crowd, which moves the object's position (base offset above the mesh) and turns
+// it towards where it walks each frame. While disabled, or before a mesh exists, moves are ignored:
+// SetDestination and Warp return false, distances read 0 and velocity zero.
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+#include "engine/navigation/NavAgentId.h"
+#include "engine/navigation/NavAgentParams.h"
+
+namespace engine {
+
+class NavCrowd;
+class NavigationSystem;
+
+class NavMeshAgent : public Component {
+public:
+    NavMeshAgent() : Component(Phase::None) {}
+
+    float Speed() const { return params.speed; }
+    void SetSpeed(float speed);
+    float StoppingDistance() const { return params.stoppingDistance; }
+    void SetStoppingDistance(float distance);
+    NavAreaMask AreaMask() const { return params.areaMask; }
+    void SetAreaMask(NavAreaMask mask);
+    // Size and acceleration apply from the next time the agent is enabled.
+    const NavAgentParams& Params() const { return params; }
+    void SetParams(const NavAgentParams& agentParams) { params = agentParams; }
+    // Degrees per second the object turns towards its walking direction.
+    float AngularSpeed() const { return angularSpeed; }
+    void SetAngularSpeed(float degreesPerSecond) { angularSpeed = degreesPerSecond; }
+    float BaseOffset() const { return baseOffset; }
+    void SetBaseOffset(float height) { baseOffset = height; }
+
+    bool SetDestination(Vector3 destination);
+    Vector3 Destination() const;
+    void ResetPath();
+    bool PathPending() const;
+    bool HasPath() const;
+    // See NavCrowd for what it reads at each stage of a path.
+    float RemainingDistance() const;
+    bool IsOnNavMesh() const;
+    bool Warp(Vector3 position);
+    Vector3 Velocity() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class NavigationSystem;
+
+    // The crowd it walks in, or null while it is out of one.
+    NavCrowd* Crowd() const;
+
+    NavigationSystem* system = nullptr;
+    NavAgentId id;
+    NavAgentParams params;
+    float angularSpeed = 120.0f;
+    float baseOffset = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+// Which pairs of the 32 object layers interact (contacts and trigger events); symmetric, all by default.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/physics/LayerMask.h"
+
+namespace engine {
+
+class LayerCollisionMatrix {
+public:
+    LayerCollisionMatrix();
+
+    // Throws std::out_of_range for a layer outside 0..31.
+    void SetCollides(int layerA, int layerB, bool collides);
+    bool Collides(int layerA, int layerB) const;
+
+    friend bool operator==(const LayerCollisionMatrix&, const LayerCollisionMatrix&) = default;
+
+private:
+    std::array<std::uint32_t, LayerMask::kLayerCount> rows;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ITriggerListener.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+Pose PoseOf(const Transform& transform) { return {transform.Position(), transform.Rotation()}; }
+
+bool Same(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
+
+}  // namespace
+
+PhysicsSystem& PhysicsSystem::Of(const Component& component) {
+    return component.GetServices().Require<PhysicsSystem>();
+}
+
+bool PhysicsSystem::Raycast(const Ray& ray, ColliderHit& hit, float maxDistance, LayerMask mask) {
+    SyncOncePerFrame();
+    const std::optional<RaycastHit> found = world.Raycast(ray, maxDistance, mask);
+    if (!found) {
+        return false;
+    }
+    hit = {static_cast<Collider*>(found->owner), found->point, found->normal, found->distance};
+    return true;
+}
+
+std::vector<ColliderHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask) {
+    SyncOncePerFrame();
+    std::vector<ColliderHit> hits;
+    for (const RaycastHit& found : world.RaycastAll(ray, maxDistance, mask)) {
+        hits.push_back({static_cast<Collider*>(found.owner), found.point, found.normal, found.distance});
+    }
+    return hits;
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, LayerMask mask) {
+    SyncOncePerFrame();
+    std::vector<Collider*> colliders;
+    for (const ColliderId id : world.OverlapSphere(center, radius, mask)) {
+        colliders.push_back(static_cast<Collider*>(world.Owner(id)));
+    }
+    return colliders;
+}
+
+void PhysicsSystem::SyncTransforms() {
+    for (auto& [key, entry] : tracked) {
+        Collider& collider = *entry.collider;
+        const Transform& transform = collider.GetTransform();
+        if (!(transform.LossyScale() == entry.scale)) {
+            RefreshShape(collider);
+        }
+        const int layer = collider.GetGameObject().Layer();
+        if (layer != entry.layer) {
+            world.SetLayer(collider.id, layer);
+            entry.layer = layer;
+        }
+        const Pose pose = PoseOf(transform);
+        const bool movedByUs = entry.wroteTransform && Same(pose, entry.writtenTransform);
+        if (!movedByUs || world.Motion(collider.id) != MotionType::Dynamic) {
+            world.SetPose(collider.id, pose);
+            entry.wroteTransform = false;
+        }
+    }
+}
+
+void PhysicsSystem::OnPhysicsSimulate(float fixedDeltaTime) {
+    SyncTransforms();
+    world.Step(fixedDeltaTime);
+    WriteBackBodies();
+}
+
+void PhysicsSystem::OnPhysicsTriggers() {
+    for (const TriggerEvent& event : world.TakeTriggerEvents()) {
+        Collider* first = Find(event.pair.first);
+        Collider* second = Find(event.pair.second);
+        if (first == nullptr || second == nullptr) {
+            continue;
+        }
+        Notify(*first, *second, event.phase);
+        // A listener may have switched either collider off.
+        first = Find(event.pair.first);
+        second = Find(event.pair.second);
+        if (first != nullptr && second != nullptr) {
+            Notify(*second, *first, event.phase);
+        }
+    }
+}
+
+void PhysicsSystem::Register(Collider& collider) {
+    const Transform& transform = collider.GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    ColliderDesc desc;
+    desc.shape = collider.ScaledShape(Abs(scale));
+    desc.center = Vector3::Scale(collider.center, scale);
+    desc.pose = PoseOf(transform);
+    desc.layer = collider.GetGameObject().Layer();
+    desc.isTrigger = collider.isTrigger;
+    desc.owner = &collider;
+    if (const Rigidbody* body = collider.AttachedRigidbody()) {
+        desc.motion = body->Motion();
+        desc.mass = body->Mass();
+        desc.useGravity = body->UseGravity();
+    }
+    collider.id = world.CreateCollider(desc);
+    collider.system = this;
+    tracked.emplace(collider.id.value, Tracked{&collider, scale, desc.layer, {}, {}, false});
+}
+
+void PhysicsSystem::Unregister(Collider& collider) {
+    world.DestroyCollider(collider.id);
+    tracked.erase(collider.id.value);
+    collider.id = {};
+    collider.system = nullptr;
+}
+
+void PhysicsSystem::RefreshShape(Collider& collider) {
+    const Vector3 scale = collider.GetTransform().LossyScale();
+    world.SetShape(collider.id, collider.ScaledShape(Abs(scale)), Vector3::Scale(collider.center, scale));
+    tracked.at(collider.id.value).scale = scale;
+}
+
+void PhysicsSystem::ApplyBody(Collider& collider) {
+    const Rigidbody* body = collider.AttachedRigidbody();
+    world.SetMotion(collider.id, body != nullptr ? body->Motion() : MotionType::Static);
+    if (body != nullptr) {
+        world.SetMass(collider.id, body->Mass());
+        world.SetUseGravity(collider.id, body->UseGravity());
+    }
+}
+
+void PhysicsSystem::SyncOncePerFrame() {
+    const std::uint64_t frame = services.GetTime().FrameCount();
+    if (frame != syncedFrame) {
+        SyncTransforms();
+        syncedFrame = frame;
+    }
+}
+
+void PhysicsSystem::WriteBackBodies() {
+    for (auto& [key, entry] : tracked) {
+        const ColliderId id = entry.collider->id;
+        if (world.Motion(id) != MotionType::Dynamic) {
+            continue;
+        }
+        const Pose body = world.GetPose(id);
+        if (entry.wroteTransform && Same(body, entry.writtenBody)) {
+            continue;
+        }
+        Transform& transform = entry.collider->GetTransform();
+        transform.SetPositionAndRotation(body.position, body.rotation);
+        entry.writtenTransform = PoseOf(transform);
+        entry.writtenBody = body;
+        entry.wroteTransform = true;
+    }
+}
+
+Collider* PhysicsSystem::Find(ColliderId id) const {
+    const auto found = tracked.find(id.value);
+    return found != tracked.end() ? found->second.collider : nullptr;
+}
+
+void PhysicsSystem::Notify(Collider& target, Collider& other, TriggerPhase phase) {
+    // Listeners taken first: one may add or destroy components.
+    std::vector<ITriggerListener*> listeners;
+    const GameObject& object = target.GetGameObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = object.GetComponentAt(i);
+        auto* listener = dynamic_cast<ITriggerListener*>(&component);
+        if (listener != nullptr && component.IsActiveAndEnabled() && !component.IsDestroying()) {
+            listeners.push_back(listener);
+        }
+    }
+    for (ITriggerListener* listener : listeners) {
+        if (phase == TriggerPhase::Enter) {
+            listener->OnTriggerEnter(other);
+        } else {
+            listener->OnTriggerExit(other);
+        }
+    }
+}
+
+}  // namespace engine

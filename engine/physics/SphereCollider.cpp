@@ -1,0 +1,10 @@
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+
+void SphereCollider::SetRadius(float localRadius) {
+    radius = localRadius;
+    ShapeChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+// Turns each step's set of overlapping trigger pairs into enter and exit events, once per begun and
+// ended overlap, including overlaps that began and ended inside one step.
+
+#include <vector>
+
+#include "engine/physics/TriggerEvent.h"
+
+namespace engine {
+
+class TriggerTracker {
+public:
+    // overlapping: pairs touching after the step; sweptThrough: pairs touched at some time during it.
+    // Events are appended in pair order, so they are the same run to run.
+    void Update(std::vector<ColliderPair> overlapping, std::vector<ColliderPair> sweptThrough,
+                std::vector<TriggerEvent>& events);
+    // Drops the collider's overlaps without events, for a collider that no longer exists.
+    void Forget(ColliderId collider);
+    bool IsOverlapping(ColliderPair pair) const;
+
+private:
+    // Sorted, without duplicates.
+    std::vector<ColliderPair> active;
+};
+
+}  // namespace engine

@@ -1,0 +1,308 @@
+#include "engine/physics/detail/BulletScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/detail/BroadphaseCandidates.h"
+#include "engine/physics/detail/BulletConversions.h"
+#include "engine/physics/detail/BulletShapeFactory.h"
+#include "engine/physics/detail/TriggerProbe.h"
+
+namespace engine::physics_detail {
+namespace {
+
+constexpr float kFriction = 0.6f;
+constexpr float kDefaultLinearDamping = 0.0f;
+constexpr float kDefaultAngularDamping = 0.05f;
+// Moving less than this share of its thinnest extent per step, a body cannot jump over a trigger.
+constexpr float kSweepShare = 0.5f;
+constexpr float kWakeMargin = 0.05f;
+// Bullet's box test is strict at the far end, so the candidate ray reaches a little further.
+constexpr float kCandidateReach = 0.01f;
+
+std::string Where(const char* method) { return std::string("PhysicsWorld::") + method; }
+
+// Distance along the ray at which it leaves the box; nothing when it never is inside it ahead.
+std::optional<float> ExitDistance(Vector3 min, Vector3 max, const Ray& ray) {
+    float enter = 0.0f;
+    float exit = std::numeric_limits<float>::infinity();
+    const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float direction[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float low[3] = {min.x, min.y, min.z};
+    const float high[3] = {max.x, max.y, max.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(direction[axis]) < 1e-12f) {
+            if (origin[axis] < low[axis] || origin[axis] > high[axis]) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const float a = (low[axis] - origin[axis]) / direction[axis];
+        const float b = (high[axis] - origin[axis]) / direction[axis];
+        enter = std::max(enter, std::min(a, b));
+        exit = std::min(exit, std::max(a, b));
+    }
+    if (enter > exit) {
+        return std::nullopt;
+    }
+    return exit;
+}
+
+}  // namespace
+
+BulletScene::BulletScene(Vector3 initialGravity) : gravity(initialGravity) {
+    dispatcher.setNearCallback(&SolidContactsNearCallback);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    world.setForceUpdateAllAabbs(false);
+    world.setGravity(ToBullet(gravity));
+}
+
+BulletScene::~BulletScene() {
+    for (auto& entry : records) {
+        RemoveFromWorld(*entry.second);
+    }
+}
+
+ColliderRecord& BulletScene::Find(ColliderId id, const char* method) const {
+    const auto found = records.find(id.value);
+    if (found == records.end()) {
+        throw std::invalid_argument(Where(method) + ": unknown collider id " + std::to_string(id.value));
+    }
+    return *found->second;
+}
+
+btRigidBody& BulletScene::RequireBody(ColliderId id, const char* method) const {
+    ColliderRecord& record = Find(id, method);
+    if (record.motion == MotionType::Static) {
+        throw std::logic_error(Where(method) + ": collider " + std::to_string(id.value) +
+                               " is static and has no body; make it kinematic or dynamic first");
+    }
+    return *record.body;
+}
+
+ColliderRecord& BulletScene::Insert(std::unique_ptr<ColliderRecord> record) {
+    record->id = ColliderId{nextId++};
+    record->bulletShape = MakeBulletShape(record->shape);
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record->bulletShape.get());
+    info.m_startWorldTransform = ToBullet(record->shapePose);
+    info.m_friction = kFriction;
+    info.m_linearDamping = kDefaultLinearDamping;
+    info.m_angularDamping = kDefaultAngularDamping;
+    record->body = std::make_unique<btRigidBody>(info);
+    record->body->setUserPointer(record.get());
+    ColliderRecord& stored = *record;
+    records.emplace(stored.id.value, std::move(record));
+    Rebuild(stored);
+    return stored;
+}
+
+void BulletScene::Erase(ColliderId id) {
+    ColliderRecord& record = Find(id, "DestroyCollider");
+    WakeBodiesNear(record);
+    RemoveFromWorld(record);
+    triggers.Forget(id);
+    std::erase_if(events, [id](const TriggerEvent& event) { return event.pair.Contains(id); });
+    records.erase(id.value);
+}
+
+void BulletScene::AddToWorld(ColliderRecord& record) {
+    world.addRigidBody(record.body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    record.inWorld = true;
+}
+
+void BulletScene::RemoveFromWorld(ColliderRecord& record) {
+    if (record.inWorld) {
+        world.removeRigidBody(record.body.get());
+        record.inWorld = false;
+    }
+}
+
+void BulletScene::ApplyMotion(ColliderRecord& record) const {
+    btRigidBody& body = *record.body;
+    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
+                                             btCollisionObject::CF_KINEMATIC_OBJECT |
+                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    // setMassProps sets the static flag for a zero mass, so the flags are written after it.
+    if (record.motion == MotionType::Dynamic) {
+        btVector3 inertia(0.0f, 0.0f, 0.0f);
+        record.bulletShape->calculateLocalInertia(record.mass, inertia);
+        body.setMassProps(record.mass, inertia);
+    } else {
+        body.setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
+        flags |= record.motion == MotionType::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                                     : btCollisionObject::CF_KINEMATIC_OBJECT;
+    }
+    if (record.isTrigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    body.setCollisionFlags(flags);
+    body.updateInertiaTensor();
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    ApplyGravity(record);
+    // Bullet's own sweep keeps solid bodies from tunnelling; triggers get the trigger sweep instead.
+    const float thinnest = std::max(SmallestExtent(record.shape), 0.001f);
+    const bool sweepsContacts = record.motion == MotionType::Dynamic && !record.isTrigger;
+    body.setCcdMotionThreshold(sweepsContacts ? 0.5f * thinnest : 0.0f);
+    body.setCcdSweptSphereRadius(sweepsContacts ? 0.4f * thinnest : 0.0f);
+    body.forceActivationState(record.motion == MotionType::Kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body.setDeactivationTime(0.0f);
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+}
+
+void BulletScene::ApplyGravity(ColliderRecord& record) const {
+    const bool falls = record.motion == MotionType::Dynamic && record.useGravity;
+    record.body->setGravity(falls ? ToBullet(gravity) : btVector3(0.0f, 0.0f, 0.0f));
+}
+
+void BulletScene::Rebuild(ColliderRecord& record) {
+    RemoveFromWorld(record);
+    ApplyMotion(record);
+    if (record.enabled) {
+        AddToWorld(record);
+    }
+}
+
+void BulletScene::PlaceBody(ColliderRecord& record) {
+    const btTransform transform = ToBullet(record.shapePose);
+    btRigidBody& body = *record.body;
+    body.setWorldTransform(transform);
+    // A kinematic body keeps its last step's transform, so its velocity is implied by the move.
+    if (record.motion != MotionType::Kinematic) {
+        body.setInterpolationWorldTransform(transform);
+    }
+    if (record.motion == MotionType::Dynamic) {
+        body.activate(true);
+    }
+    if (record.inWorld) {
+        world.updateSingleAabb(&body);
+    }
+}
+
+void BulletScene::WakeBodiesNear(const ColliderRecord& record) {
+    if (!record.inWorld) {
+        return;
+    }
+    btVector3 min;
+    btVector3 max;
+    record.body->getCollisionShape()->getAabb(record.body->getWorldTransform(), min, max);
+    const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
+    ForEachInBox(FromBullet(min - margin), FromBullet(max + margin), [](const ColliderRecord& other) {
+        if (other.motion == MotionType::Dynamic) {
+            other.body->activate(true);
+        }
+    });
+}
+
+void BulletScene::SetGravity(Vector3 newGravity) {
+    gravity = newGravity;
+    world.setGravity(ToBullet(gravity));
+    for (auto& entry : records) {
+        ColliderRecord& record = *entry.second;
+        ApplyGravity(record);
+        if (record.motion == MotionType::Dynamic) {
+            record.body->activate(true);
+        }
+    }
+}
+
+void BulletScene::SetMatrix(const LayerCollisionMatrix& newMatrix) {
+    matrix = newMatrix;
+    // Pairs are filtered when they form, so every collider re-enters to be paired afresh.
+    for (auto& entry : records) {
+        RemoveFromWorld(*entry.second);
+    }
+    for (auto& entry : records) {
+        Rebuild(*entry.second);
+    }
+}
+
+void BulletScene::Step(float fixedDelta) {
+    struct Mover {
+        ColliderRecord* record;
+        btTransform before;
+    };
+    std::vector<Mover> movers;
+    for (auto& entry : records) {
+        ColliderRecord& record = *entry.second;
+        if (!record.inWorld || record.motion != MotionType::Dynamic) {
+            continue;
+        }
+        ApplyPendingAccelerations(record, fixedDelta);
+        movers.push_back({&record, record.body->getWorldTransform()});
+    }
+    world.stepSimulation(fixedDelta, 0, fixedDelta);
+    // Bounds and pairs on the final poses, for the trigger pass and for queries until the next step.
+    world.updateAabbs();
+    world.computeOverlappingPairs();
+    std::vector<ColliderPair> swept;
+    for (const Mover& mover : movers) {
+        ColliderRecord& record = *mover.record;
+        const btTransform& after = record.body->getWorldTransform();
+        if (after == mover.before) {
+            continue;
+        }
+        record.SetShapePose(FromBullet(after));
+        const float moved = (after.getOrigin() - mover.before.getOrigin()).length();
+        if (moved > kSweepShare * SmallestExtent(record.shape)) {
+            CollectSweptTriggerPairs(world, record, mover.before, after, matrix, swept);
+        }
+    }
+    std::vector<ColliderPair> overlapping;
+    CollectTriggerOverlaps(world, overlapping);
+    triggers.Update(std::move(overlapping), std::move(swept), events);
+}
+
+void BulletScene::ApplyPendingAccelerations(ColliderRecord& record, float fixedDelta) {
+    btRigidBody& body = *record.body;
+    if (record.pendingAcceleration.SqrMagnitude() > 0.0f) {
+        body.setLinearVelocity(body.getLinearVelocity() + ToBullet(record.pendingAcceleration * fixedDelta));
+        body.activate(true);
+        record.pendingAcceleration = Vector3::zero;
+    }
+    if (record.pendingAngularAcceleration.SqrMagnitude() > 0.0f) {
+        body.setAngularVelocity(body.getAngularVelocity() + ToBullet(record.pendingAngularAcceleration * fixedDelta));
+        body.activate(true);
+        record.pendingAngularAcceleration = Vector3::zero;
+    }
+}
+
+void BulletScene::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask,
+                                const std::function<void(const RaycastHit&)>& visit) {
+    if (!(maxDistance > 0.0f) || ray.direction.SqrMagnitude() < 0.5f || world.getNumCollisionObjects() == 0) {
+        return;
+    }
+    // An unlimited ray is cut where it leaves everything, which keeps Bullet's arithmetic finite.
+    btVector3 worldMin;
+    btVector3 worldMax;
+    broadphase.getBroadphaseAabb(worldMin, worldMax);
+    const std::optional<float> exit =
+        ExitDistance(FromBullet(worldMin) - Vector3::one, FromBullet(worldMax) + Vector3::one, ray);
+    if (!exit) {
+        return;
+    }
+    const float length = std::min(maxDistance, *exit);
+    const auto test = [&](const ColliderRecord& record) {
+        if (!mask.Contains(record.layer)) {
+            return;
+        }
+        if (const auto hit = IntersectRayWithShape(record.shape, record.shapePose, ray, length)) {
+            visit(RaycastHit{record.id, record.owner, ray.GetPoint(hit->distance), hit->normal, hit->distance});
+        }
+    };
+    const btVector3 from = ToBullet(ray.origin);
+    const btVector3 to = ToBullet(ray.GetPoint(length + kCandidateReach));
+    RayCandidates<decltype(test)> candidates(from, to, test);
+    broadphase.rayTest(from, to, candidates);
+}
+
+void BulletScene::ForEachInBox(Vector3 min, Vector3 max, const std::function<void(const ColliderRecord&)>& visit) {
+    BoxCandidates<decltype(visit)> candidates(visit);
+    broadphase.aabbTest(ToBullet(min), ToBullet(max), candidates);
+}
+
+}  // namespace engine::physics_detail

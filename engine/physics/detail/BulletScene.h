@@ -1,0 +1,75 @@
+#pragma once
+
+// The Bullet world behind a PhysicsWorld: it owns the colliders' bodies, keeps Bullet in step with
+// their settings, runs the fixed step with its trigger pass and serves broad-phase backed queries.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/math/Ray.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/detail/ColliderRecord.h"
+#include "engine/physics/detail/PairFilter.h"
+
+namespace engine::physics_detail {
+
+struct BulletScene {
+    explicit BulletScene(Vector3 initialGravity);
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    // Throw std::invalid_argument (unknown id) and std::logic_error (static collider), naming method.
+    ColliderRecord& Find(ColliderId id, const char* method) const;
+    btRigidBody& RequireBody(ColliderId id, const char* method) const;
+
+    // Gives the record its id and body and enters it into the world when enabled.
+    ColliderRecord& Insert(std::unique_ptr<ColliderRecord> record);
+    void Erase(ColliderId id);
+
+    void RemoveFromWorld(ColliderRecord& record);
+    // Re-enters the collider so that Bullet sees its new motion, flags, layer or shape.
+    void Rebuild(ColliderRecord& record);
+    // Moves the body to the record's shape pose.
+    void PlaceBody(ColliderRecord& record);
+    void ApplyGravity(ColliderRecord& record) const;
+    // Sleeping bodies touching the collider are woken, so they do not float when it moves or vanishes.
+    void WakeBodiesNear(const ColliderRecord& record);
+    void SetGravity(Vector3 newGravity);
+    void SetMatrix(const LayerCollisionMatrix& newMatrix);
+
+    void Step(float fixedDelta);
+
+    void ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask,
+                       const std::function<void(const RaycastHit&)>& visit);
+    void ForEachInBox(Vector3 min, Vector3 max, const std::function<void(const ColliderRecord&)>& visit);
+
+    LayerCollisionMatrix matrix;
+    PairFilter pairFilter{matrix};
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // Ordered by id, so every pass over the colliders runs in the same order each run.
+    std::map<std::uint32_t, std::unique_ptr<ColliderRecord>> records;
+    std::uint32_t nextId = 1;
+    Vector3 gravity;
+    TriggerTracker triggers;
+    std::vector<TriggerEvent> events;
+
+private:
+    void AddToWorld(ColliderRecord& record);
+    void ApplyMotion(ColliderRecord& record) const;
+    static void ApplyPendingAccelerations(ColliderRecord& record, float fixedDelta);
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,24 @@
+#pragma once
+
+// Finds the trigger pairs of a step: those overlapping on the final poses, and those a fast body's
+// swept shape passed through, so a thin trigger is not skipped between two steps.
+
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/TriggerEvent.h"
+#include "engine/physics/detail/ColliderRecord.h"
+
+namespace engine::physics_detail {
+
+// Tests every tracked pair with a trigger on the current poses; broad-phase bounds must be current.
+void CollectTriggerOverlaps(btCollisionWorld& world, std::vector<ColliderPair>& overlapping);
+
+// Casts the mover's shape from one pose to another and records each trigger pair it touched.
+void CollectSweptTriggerPairs(const btCollisionWorld& world, const ColliderRecord& mover, const btTransform& from,
+                              const btTransform& to, const LayerCollisionMatrix& matrix,
+                              std::vector<ColliderPair>& swept);
+
+}  // namespace engine::physics_detail
