@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/physics/LayerMask.h"
+#include "engine/core/LayerMask.h"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include "engine/physics/ColliderId.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/LayerCollisionMatrix.h"
-#include "engine/physics/LayerMask.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerEvent.h"
 

@@ -13,7 +13,7 @@
 
 #include "engine/math/Ray.h"
 #include "engine/physics/LayerCollisionMatrix.h"
-#include "engine/physics/LayerMask.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/physics/detail/ColliderRecord.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// A set of the 32 object layers, as ray casts and overlap queries select colliders by layer.
+// A set of the 32 object layers: ray casts, overlap queries and camera culling select by it.
 
 #include <cstdint>
 

@@ -1,0 +1,27 @@
+#include "engine/content/AssetKind.h"
+
+namespace engine {
+
+std::string_view AssetKindName(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Template:
+            return "template";
+        case AssetKind::Material:
+            return "material";
+        case AssetKind::Sprite:
+            return "sprite";
+        case AssetKind::ParticleEffect:
+            return "particle effect";
+        case AssetKind::Sound:
+            return "sound";
+        case AssetKind::AnimatorController:
+            return "animator controller";
+        case AssetKind::Curve:
+            return "curve";
+        case AssetKind::DataAsset:
+            return "data asset";
+    }
+    return "asset";
+}
+
+}  // namespace engine

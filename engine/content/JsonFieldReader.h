@@ -1,0 +1,53 @@
+#pragma once
+
+// Fills values from content JSON through their field tables. It goes on after a problem and collects
+// every one as "file: path: problem"; an unknown field is a problem, a missing field keeps its default.
+
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/FieldTable.h"
+#include "engine/core/Layers.h"
+
+namespace engine {
+
+class JsonFieldReader {
+public:
+    // The table must outlive the reader; layer masks are read by these names.
+    JsonFieldReader(std::string file, const Layers& layers);
+
+    // path names the value in messages, e.g. "dronesConfig"; its fields become "dronesConfig.cost".
+    template <class Value>
+    void Read(const nlohmann::ordered_json& json, std::string_view path, Value& value) {
+        ReadWith(json, path, [&value](ValueVisitor& visitor) { VisitValue(visitor, value); });
+    }
+
+    const std::vector<ContentIssue>& Issues() const { return issues; }
+    std::vector<ContentIssue> TakeIssues() { return std::exchange(issues, {}); }
+
+private:
+    void ReadWith(const nlohmann::ordered_json& json, std::string_view path,
+                  const std::function<void(ValueVisitor&)>& visit);
+
+    std::string file;
+    const Layers& layers;
+    std::vector<ContentIssue> issues;
+};
+
+// A fresh record filled from json; throws ContentError with every problem found.
+template <DescribedRecord Record>
+Record ReadRecord(const nlohmann::ordered_json& json, std::string file, std::string_view path,
+                  const Layers& layers) {
+    Record record{};
+    JsonFieldReader reader(std::move(file), layers);
+    reader.Read(json, path, record);
+    ThrowIfAny(reader.TakeIssues());
+    return record;
+}
+
+}  // namespace engine

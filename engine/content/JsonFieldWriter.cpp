@@ -1,0 +1,125 @@
+#include "engine/content/JsonFieldWriter.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/content/JsonText.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json FloatJson(float value) {
+    if (!std::isfinite(value)) {
+        return nullptr;
+    }
+    return ShortestDecimal(value);
+}
+
+Json TangentJson(float value) {
+    if (std::isinf(value)) {
+        return value > 0.0f ? "inf" : "-inf";
+    }
+    return FloatJson(value);
+}
+
+class WriteVisitor final : public ValueVisitor {
+public:
+    WriteVisitor(Json& out, const Layers& layers) : out(out), layers(layers) {}
+
+    void VisitBool(bool& value) override { out = value; }
+    void VisitInt(int& value) override { out = value; }
+    void VisitFloat(float& value) override { out = FloatJson(value); }
+    void VisitString(std::string& value) override { out = value; }
+    void VisitVector2(Vector2& value) override {
+        out = Json::array({FloatJson(value.x), FloatJson(value.y)});
+    }
+    void VisitVector3(Vector3& value) override {
+        out = Json::array({FloatJson(value.x), FloatJson(value.y), FloatJson(value.z)});
+    }
+    void VisitColor(Color& value) override {
+        out = Json::object();
+        out["r"] = FloatJson(value.r);
+        out["g"] = FloatJson(value.g);
+        out["b"] = FloatJson(value.b);
+        out["a"] = FloatJson(value.a);
+    }
+    void VisitCurve(AnimationCurve& value) override {
+        Json keys = Json::array();
+        for (const Keyframe& key : value.Keys()) {
+            Json entry = Json::object();
+            entry["time"] = FloatJson(key.time);
+            entry["value"] = FloatJson(key.value);
+            entry["inTangent"] = TangentJson(key.inTangent);
+            entry["outTangent"] = TangentJson(key.outTangent);
+            keys.push_back(std::move(entry));
+        }
+        out = Json::object();
+        out["keys"] = std::move(keys);
+    }
+    void VisitLayerMask(std::uint32_t& bits) override {
+        Json names = Json::array();
+        for (int layer = 0; layer < Layers::count; ++layer) {
+            if ((bits & (std::uint32_t{1} << layer)) == 0) {
+                continue;
+            }
+            const std::string& name = layers.LayerToName(layer);
+            if (name.empty()) {
+                out = bits;
+                return;
+            }
+            names.push_back(name);
+        }
+        out = std::move(names);
+    }
+    void VisitAsset(AssetKind, std::string& path) override { out = path; }
+    void VisitEnum(EnumAccess& value) override {
+        const auto index = value.CurrentIndex();
+        if (index) {
+            out = std::string(value.NameAt(*index));
+        } else {
+            out = value.CurrentNumber();
+        }
+    }
+    void VisitList(ListAccess& list) override {
+        out = Json::array();
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            Json element;
+            WriteVisitor elementWriter(element, layers);
+            list.VisitElement(i, elementWriter);
+            out.push_back(std::move(element));
+        }
+    }
+    void VisitRecord(RecordAccess& record) override {
+        out = Json::object();
+        for (std::size_t i = 0; i < record.FieldCount(); ++i) {
+            Json field;
+            WriteVisitor fieldWriter(field, layers);
+            record.VisitField(i, fieldWriter);
+            out[std::string(record.FieldName(i))] = std::move(field);
+        }
+    }
+
+private:
+    Json& out;
+    const Layers& layers;
+};
+
+}  // namespace
+
+JsonFieldWriter::JsonFieldWriter(const Layers& layers) : layers(layers) {}
+
+void JsonFieldWriter::WriteWith(nlohmann::ordered_json& out,
+                                const std::function<void(ValueVisitor&)>& visit) const {
+    WriteVisitor visitor(out, layers);
+    visit(visitor);
+}
+
+std::string JsonFieldWriter::WriteTextWith(const std::function<void(ValueVisitor&)>& visit) const {
+    Json out;
+    WriteWith(out, visit);
+    return out.dump(2);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+// The kinds of value a content field can hold, as one visitor: the JSON reader, the writer and the
+// inspector each implement it once, and every field table reaches them through it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/content/AssetKind.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class ValueVisitor;
+
+// An enumeration value seen through its name table.
+class EnumAccess {
+public:
+    virtual ~EnumAccess() = default;
+    virtual std::size_t NameCount() const = 0;
+    virtual std::string_view NameAt(std::size_t index) const = 0;
+    // The index of the current value's name; none when the value has no name.
+    virtual std::optional<std::size_t> CurrentIndex() const = 0;
+    virtual std::int64_t CurrentNumber() const = 0;
+    virtual void SetIndex(std::size_t index) = 0;
+};
+
+// A list whose elements are values of one kind.
+class ListAccess {
+public:
+    virtual ~ListAccess() = default;
+    virtual std::size_t Size() const = 0;
+    // Replaces the list with count fresh (default) elements.
+    virtual void Reset(std::size_t count) = 0;
+    virtual void VisitElement(std::size_t index, ValueVisitor& visitor) = 0;
+};
+
+// A record with named fields in its table's order.
+class RecordAccess {
+public:
+    virtual ~RecordAccess() = default;
+    virtual std::size_t FieldCount() const = 0;
+    virtual std::string_view FieldName(std::size_t index) const = 0;
+    virtual void VisitField(std::size_t index, ValueVisitor& visitor) = 0;
+};
+
+class ValueVisitor {
+public:
+    virtual ~ValueVisitor() = default;
+    virtual void VisitBool(bool& value) = 0;
+    virtual void VisitInt(int& value) = 0;
+    virtual void VisitFloat(float& value) = 0;
+    virtual void VisitString(std::string& value) = 0;
+    virtual void VisitVector2(Vector2& value) = 0;
+    virtual void VisitVector3(Vector3& value) = 0;
+    virtual void VisitColor(Color& value) = 0;
+    virtual void VisitCurve(AnimationCurve& value) = 0;
+    // The bits of the 32 layers.
+    virtual void VisitLayerMask(std::uint32_t& bits) = 0;
+    virtual void VisitAsset(AssetKind kind, std::string& path) = 0;
+    virtual void VisitEnum(EnumAccess& value) = 0;
+    virtual void VisitList(ListAccess& list) = 0;
+    virtual void VisitRecord(RecordAccess& record) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+// The particle effect spawned for one effect kind.
+
+#include "engine/content/AssetRef.h"
+#include "engine/content/FieldTable.h"
+#include "foundation/configs/EffectType.h"
+
+namespace Game::Configs {
+
+struct Effect {
+    EffectType effectType = EffectType::RocketIdle;
+    engine::ParticleEffectRef system;
+
+    static void DescribeFields(engine::FieldTable<Effect>& t) {
+        t.Field("effectType", &Effect::effectType).Field("system", &Effect::system);
+    }
+};
+
+}  // namespace Game::Configs

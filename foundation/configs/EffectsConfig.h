@@ -1,0 +1,28 @@
+#pragma once
+
+// Particle effects by kind, and the lobby drone's wind.
+
+#include <vector>
+
+#include "engine/content/AssetRef.h"
+#include "engine/content/FieldTable.h"
+#include "foundation/configs/Effect.h"
+
+namespace Game::Configs {
+
+struct EffectsConfig {
+    std::vector<Effect> effects;
+    engine::ParticleEffectRef windEffect;
+    std::vector<engine::ParticleEffectRef> contactItemsEffect;
+
+    // The system of the first entry of that kind; none when no entry has it.
+    const engine::ParticleEffectRef* GetActualEffect(EffectType type) const;
+
+    static void DescribeFields(engine::FieldTable<EffectsConfig>& t) {
+        t.Field("effects", &EffectsConfig::effects)
+            .Field("windEffect", &EffectsConfig::windEffect)
+            .Field("contactItemsEffect", &EffectsConfig::contactItemsEffect);
+    }
+};
+
+}  // namespace Game::Configs
