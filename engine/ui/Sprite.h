@@ -1,0 +1,19 @@
+#pragma once
+
+// A reference to a named picture of the content, with its size in pixels; an empty name is no sprite.
+
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string name;
+    Vector2 size;
+
+    bool IsNone() const { return name.empty(); }
+    friend bool operator==(const Sprite& a, const Sprite& b) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+// A light the viewer shades with: a sun along the object's forward axis, or a point light with a range.
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class LightType { Directional, Point };
+
+class Light : public Component {
+public:
+    explicit Light(LightType type = LightType::Directional) : type(type) {}
+
+    LightType Type() const { return type; }
+    void SetType(LightType value) { type = value; }
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    float Intensity() const { return intensity; }
+    void SetIntensity(float value) { intensity = value; }
+    float Range() const { return range; }
+    void SetRange(float value) { range = value; }
+    // Where a directional light's rays go.
+    Vector3 Direction() const { return GetTransform().Forward(); }
+
+private:
+    LightType type;
+    Color color = Color::white;
+    float intensity = 1.0f;
+    float range = 10.0f;
+};
+
+}  // namespace engine
