@@ -10,6 +10,8 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Ref.h"
+#include "engine/di/IDisposableService.h"
+#include "engine/di/IInitializable.h"
 #include "engine/platform/IApplication.h"
 #include "engine/platform/IKeyValueStore.h"
 #include "foundation/configs/DronesConfig.h"
@@ -19,7 +21,9 @@
 
 namespace Game::Scripts::Infrastructure {
 
-class PlayerDataController final : public IPlayerDataController {
+class PlayerDataController final : public IPlayerDataController,
+                                   public engine::di::IInitializable,
+                                   public engine::di::IDisposableService {
 public:
     static constexpr std::string_view PlayerDataKey = "PlayerData";
 
@@ -41,9 +45,9 @@ public:
 
     // Initialise hook: subscribes to the battle's save points and the quit event for the whole run, then
     // loads the record.
-    void Initialize();
+    void Initialize() override;
     // Dispose hook, at the application scope's teardown: saves once more.
-    void Dispose();
+    void Dispose() override;
 
 private:
     void Load();

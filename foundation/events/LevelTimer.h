@@ -5,20 +5,22 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Time.h"
+#include "engine/di/IInitializable.h"
+#include "engine/di/ITickable.h"
 #include "foundation/events/ILevelTimer.h"
 #include "foundation/events/LevelEvents.h"
 
 namespace Game::Scripts::Infrastructure {
 
-class LevelTimer final : public ILevelTimer {
+class LevelTimer final : public ILevelTimer, public engine::di::IInitializable, public engine::di::ITickable {
 public:
     void Construct(LevelEvents& levelEvents, const engine::Time& time);
 
     int LevelTimeLength() const override;
     // Initialise hook: resets on every battle start for the whole run.
-    void Initialize();
+    void Initialize() override;
     // Per-frame tick.
-    void Tick();
+    void Tick() override;
 
 private:
     LevelEvents* _levelEvents = nullptr;

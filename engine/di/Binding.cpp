@@ -1,0 +1,32 @@
+#include "engine/di/Binding.h"
+
+#include <utility>
+
+#include "engine/di/ContainerError.h"
+#include "engine/di/Resolver.h"
+#include "engine/di/Scope.h"
+
+namespace engine::di {
+
+Binding::Binding(std::string description, Shape shape, bool madeAtBuild, Make make)
+    : description(std::move(description)), shape(shape), madeAtBuild(madeAtBuild), make(std::move(make)) {}
+
+const BindingProduct& Binding::Get(Scope& owner, const Resolver& requester) {
+    if (state == State::Made) return product;
+    if (state == State::Making) {
+        throw ContainerError(owner.Name() + ": dependency cycle: " + description + " is needed while it is made (" +
+                             requester.Requesters() + ")");
+    }
+    state = State::Making;
+    try {
+        Resolver own(owner, description, &requester);
+        product = make(own);
+    } catch (...) {
+        state = State::Unmade;
+        throw;
+    }
+    state = State::Made;
+    return product;
+}
+
+}  // namespace engine::di

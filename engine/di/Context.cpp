@@ -1,0 +1,45 @@
+#include "engine/di/Context.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeName.h"
+#include "engine/di/ContainerError.h"
+
+namespace engine::di {
+
+void Context::AddInstaller(IInstaller& installer) {
+    if (scope) {
+        throw std::logic_error(TypeName(typeid(*this)) + " on '" + GetGameObject().Path() +
+                               "': an installer is added after the scope was built");
+    }
+    installers.emplace_back(&installer);
+}
+
+Scope& Context::MakeScope(std::string name, Scope& parent, ScopeObjects objects) {
+    if (scope) throw std::logic_error(scope->Name() + ": the scope is built twice");
+    scope = std::make_unique<Scope>(std::move(name), parent, objects);
+    for (std::size_t i = 0; i < installers.size(); ++i) {
+        IInstaller* installer = installers[i].Get();
+        if (!installer) {
+            throw ContainerError(scope->Name() + ": installer " + std::to_string(i) + " of the " +
+                                 TypeName(typeid(*this)) + " on '" + GetGameObject().Path() + "' is missing");
+        }
+        scope->Install(*installer);
+    }
+    scope->Build();
+    return *scope;
+}
+
+void Context::DisposeScope() {
+    if (scope) scope->Dispose();
+}
+
+void Context::Awake() {
+    if (!scope) {
+        throw ContainerError(TypeName(typeid(*this)) + " on '" + GetGameObject().Path() +
+                             "' awoke without a scope: its object was placed without the container");
+    }
+}
+
+}  // namespace engine::di
