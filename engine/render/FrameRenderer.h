@@ -1,0 +1,56 @@
+#pragma once
+
+// Draws one frame of a world into its frame target: what the main camera sees (primitives, then
+// particles), graded by the post-processing volumes, letterboxed between black bars; then the UI
+// canvases over it, and the help overlay while it is open (the help key toggles it). The viewer owns
+// it and the GL context it needs; the world calls it through its ViewerBackend.
+
+#include <cstdint>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/GradePass.h"
+#include "engine/render/IFrameDrawer.h"
+#include "engine/render/KeyMap.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/ParticlePass.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+
+class Camera;
+class ImGuiLayer;
+class Services;
+
+class FrameRenderer final : public IFrameDrawer {
+public:
+    FrameRenderer(const Services& services, ImGuiLayer& imgui, Vector2 screenSize, KeyMap keyMap);
+
+    // The frame target's pixels and the display (UI) coordinates that cover it.
+    void SetFrameSize(int pixelWidth, int pixelHeight, Vector2 displaySize);
+
+    void DrawFrame() override;
+
+    const RenderTarget& Target() const { return frameTarget; }
+    std::uint64_t FramesDrawn() const { return framesDrawn; }
+    bool HelpVisible() const { return helpVisible; }
+
+private:
+    void DrawScene(const Camera* camera);
+    void DrawInterface();
+
+    const Services& services;
+    ImGuiLayer& imgui;
+    Vector2 screenSize;
+    KeyMap keyMap;
+    Vector2 displaySize;
+    MeshPass meshPass;
+    ParticlePass particlePass;
+    GradePass gradePass;
+    RenderTarget sceneTarget;
+    RenderTarget frameTarget;
+    std::uint64_t framesDrawn = 0;
+    bool helpVisible = false;
+};
+
+}  // namespace engine
