@@ -4,31 +4,73 @@
 //   static void DescribeFields(engine::FieldTable<SceneConfig>& t) { t.Field("isOverride",
 //   &SceneConfig::isOverride); }
 // Reading, writing and inspecting content all walk this table, so no second list of names exists.
+// A class that keeps its values behind accessors describes them as properties instead:
+//   t.Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass);
 
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/content/VisitValue.h"
 
 namespace engine {
 
+namespace detail {
+
+// std::vector declares == whatever its elements, so look through lists.
+template <class T>
+inline constexpr bool comparableValue = std::equality_comparable<T>;
+template <class T>
+inline constexpr bool comparableValue<std::vector<T>> = comparableValue<T>;
+
+}  // namespace detail
+
 template <class Record>
 class FieldTable {
 public:
-    // Throws std::logic_error when a name is described twice.
-    template <class Value>
-    FieldTable& Field(std::string_view name, Value Record::*member) {
-        for (const Entry& entry : entries) {
-            if (entry.name == name) {
-                throw std::logic_error("field \"" + std::string(name) + "\" is described twice");
-            }
-        }
+    // A member of the record or of a base class. Throws std::logic_error when a name is described twice.
+    template <class Value, class Owner>
+    FieldTable& Field(std::string_view name, Value Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, Record>, "Field: the member must be the record's or a base's");
+        RequireNew(name);
         entries.push_back({std::string(name), [member](Record& record, ValueVisitor& visitor) {
                                VisitValue(visitor, record.*member);
+                           }});
+        return *this;
+    }
+
+    // A value read through `get` (called on a const record) and stored through `set` (record, value):
+    // member functions of the record or a base, or callables. `set` runs only for a visitor that stores
+    // values, and (for comparable values) only when the visit changed the value; what it throws reaches
+    // the visitor.
+    template <class Getter, class Setter>
+    FieldTable& Property(std::string_view name, Getter get, Setter set) {
+        using Value = std::remove_cvref_t<std::invoke_result_t<const Getter&, const Record&>>;
+        static_assert(std::is_invocable_v<const Setter&, Record&, Value>,
+                      "Property: the setter must take the record and the getter's value");
+        RequireNew(name);
+        entries.push_back({std::string(name), [get, set](Record& record, ValueVisitor& visitor) {
+                               Value value = std::invoke(get, std::as_const(record));
+                               if (!visitor.StoresValues()) {
+                                   VisitValue(visitor, value);
+                                   return;
+                               }
+                               if constexpr (detail::comparableValue<Value>) {
+                                   const Value before = value;
+                                   VisitValue(visitor, value);
+                                   if (value == before) {
+                                       return;
+                                   }
+                               } else {
+                                   VisitValue(visitor, value);
+                               }
+                               std::invoke(set, record, std::move(value));
                            }});
         return *this;
     }
@@ -40,6 +82,14 @@ public:
     }
 
 private:
+    void RequireNew(std::string_view name) const {
+        for (const Entry& entry : entries) {
+            if (entry.name == name) {
+                throw std::logic_error("field \"" + std::string(name) + "\" is described twice");
+            }
+        }
+    }
+
     struct Entry {
         std::string name;
         std::function<void(Record&, ValueVisitor&)> visit;
@@ -52,7 +102,11 @@ template <class Record>
 const FieldTable<Record>& FieldTableOf() {
     static const FieldTable<Record> table = [] {
         FieldTable<Record> described;
-        Record::DescribeFields(described);
+        if constexpr (SelfDescribedRecord<Record>) {
+            Record::DescribeFields(described);
+        } else {
+            DescribeRecordFields(described);
+        }
         return described;
     }();
     return table;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <stdexcept>
 
 #include "engine/content/ContentPath.h"
 #include "engine/content/JsonText.h"
@@ -19,10 +20,14 @@ using Json = nlohmann::ordered_json;
 struct ReadContext {
     const std::string& file;
     const Layers& layers;
+    const IFieldReferences* references;
     std::vector<ContentIssue>& issues;
 
     void Add(const std::string& path, std::string problem) const {
         issues.push_back({file, path, std::move(problem)});
+    }
+    void AddAll(const std::vector<ContentIssue>& more) const {
+        issues.insert(issues.end(), more.begin(), more.end());
     }
 };
 
@@ -149,6 +154,8 @@ public:
     ReadVisitor(const Json& json, std::string path, const ReadContext& context)
         : json(json), path(std::move(path)), context(context) {}
 
+    bool StoresValues() const override { return true; }
+
     void VisitBool(bool& value) override {
         if (!json.is_boolean()) {
             return Expected("a boolean");
@@ -181,7 +188,17 @@ public:
         value = json.get<int>();
     }
 
-    void VisitFloat(float& value) override { ReadFloat(json, path, context, value); }
+    // A float may be unbounded, written "inf" or "-inf" as JSON numbers cannot say it.
+    void VisitFloat(float& value) override {
+        if (json.is_string()) {
+            const auto& text = json.get_ref<const std::string&>();
+            if (text == "inf" || text == "-inf") {
+                value = (text == "inf" ? 1.0f : -1.0f) * std::numeric_limits<float>::infinity();
+                return;
+            }
+        }
+        ReadFloat(json, path, context, value);
+    }
 
     void VisitString(std::string& value) override {
         if (!json.is_string()) {
@@ -312,9 +329,82 @@ public:
                 context.Add(JoinPath(path, key), UnknownFieldProblem(key, names));
                 continue;
             }
-            ReadVisitor fieldReader(field, JoinPath(path, key), context);
-            record.VisitField(static_cast<std::size_t>(found - names.begin()), fieldReader);
+            const std::string fieldPath = JoinPath(path, key);
+            ReadVisitor fieldReader(field, fieldPath, context);
+            // A property's setter may refuse the value; that is a problem of the content, at this field.
+            try {
+                record.VisitField(static_cast<std::size_t>(found - names.begin()), fieldReader);
+            } catch (const ContentError& error) {
+                context.AddAll(error.Issues());
+            } catch (const std::invalid_argument& error) {
+                context.Add(fieldPath, error.what());
+            } catch (const std::out_of_range& error) {
+                context.Add(fieldPath, error.what());
+            } catch (const std::domain_error& error) {
+                context.Add(fieldPath, error.what());
+            }
         }
+    }
+
+    void VisitReference(ReferenceAccess& reference) override {
+        static constexpr std::string_view names[] = {"ref"};
+        const std::string shape = "{\"ref\": \"<id>\"} or null";
+        if (json.is_null()) {
+            reference.Assign(nullptr);
+            return;
+        }
+        if (!json.is_object()) {
+            return Expected(shape);
+        }
+        const std::string* id = nullptr;
+        for (const auto& [key, value] : json.items()) {
+            if (key != "ref") {
+                context.Add(JoinPath(path, key), UnknownFieldProblem(key, names));
+            } else if (!value.is_string()) {
+                context.Add(JoinPath(path, key), "expected an id, got " + JsonKindName(value));
+            } else {
+                id = &value.get_ref<const std::string&>();
+            }
+        }
+        if (id == nullptr) {
+            if (!json.contains("ref")) {
+                context.Add(path, "expected " + shape + ", got an object without \"ref\"");
+            }
+            return;
+        }
+        if (context.references == nullptr) {
+            return context.Add(path, "references to objects are only resolved in scene and template files");
+        }
+        Object* target = context.references->FindById(*id);
+        if (target == nullptr) {
+            return context.Add(path, "no object or component has the id " + Quoted(*id));
+        }
+        const std::string problem = reference.Assign(target);
+        if (!problem.empty()) {
+            context.Add(path, Quoted(*id) + " " + problem);
+        }
+    }
+
+    void VisitTemplate(TemplateHandle& value) override {
+        if (!json.is_string()) {
+            return Expected("a template path");
+        }
+        const auto& text = json.get_ref<const std::string&>();
+        if (text.empty()) {
+            value = TemplateHandle{};
+            return;
+        }
+        if (!IsContentRelativePath(text)) {
+            return context.Add(path, Quoted(text) + " is not a relative path inside the content directory");
+        }
+        if (context.references == nullptr) {
+            return context.Add(path, "templates are only loaded for scene and template files");
+        }
+        TemplateLookup lookup = context.references->LoadTemplate(text);
+        if (!lookup.problem.empty()) {
+            return context.Add(path, std::move(lookup.problem));
+        }
+        value = TemplateHandle{text, std::move(lookup.factory)};
     }
 
 private:
@@ -335,9 +425,17 @@ private:
 JsonFieldReader::JsonFieldReader(std::string file, const Layers& layers)
     : file(std::move(file)), layers(layers) {}
 
+JsonFieldReader::JsonFieldReader(std::string file, const Layers& layers, const IFieldReferences& references)
+    : file(std::move(file)), layers(layers), references(&references) {}
+
+void JsonFieldReader::ReadFields(const nlohmann::ordered_json& json, std::string_view path,
+                                 RecordAccess& record) {
+    ReadWith(json, path, [&record](ValueVisitor& visitor) { visitor.VisitRecord(record); });
+}
+
 void JsonFieldReader::ReadWith(const nlohmann::ordered_json& json, std::string_view path,
                                const std::function<void(ValueVisitor&)>& visit) {
-    const ReadContext context{file, layers, issues};
+    const ReadContext context{file, layers, references, issues};
     ReadVisitor visitor(json, std::string(path), context);
     visit(visitor);
 }

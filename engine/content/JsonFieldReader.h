@@ -12,20 +12,29 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldTable.h"
+#include "engine/content/IFieldReferences.h"
 #include "engine/core/Layers.h"
 
 namespace engine {
 
 class JsonFieldReader {
 public:
-    // The table must outlive the reader; layer masks are read by these names.
+    // The table must outlive the reader; layer masks are read by these names. Without references,
+    // reference and template fields are problems.
     JsonFieldReader(std::string file, const Layers& layers);
+    // Reference fields ({"ref": "id"}) and template fields resolve through `references`, which must
+    // outlive the reader.
+    JsonFieldReader(std::string file, const Layers& layers, const IFieldReferences& references);
 
     // path names the value in messages, e.g. "dronesConfig"; its fields become "dronesConfig.cost".
     template <class Value>
     void Read(const nlohmann::ordered_json& json, std::string_view path, Value& value) {
         ReadWith(json, path, [&value](ValueVisitor& visitor) { VisitValue(visitor, value); });
     }
+
+    // A record seen through its access (a component through its registered fields): only the fields
+    // present in json change.
+    void ReadFields(const nlohmann::ordered_json& json, std::string_view path, RecordAccess& record);
 
     const std::vector<ContentIssue>& Issues() const { return issues; }
     std::vector<ContentIssue> TakeIssues() { return std::exchange(issues, {}); }
@@ -36,6 +45,7 @@ private:
 
     std::string file;
     const Layers& layers;
+    const IFieldReferences* references = nullptr;
     std::vector<ContentIssue> issues;
 };
 

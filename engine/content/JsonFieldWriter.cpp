@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 
 #include "engine/content/JsonText.h"
 
@@ -17,7 +19,8 @@ Json FloatJson(float value) {
     return ShortestDecimal(value);
 }
 
-Json TangentJson(float value) {
+// Infinite floats (a stepped tangent, an unbounded radius) as the reader takes them.
+Json FloatOrInfinityJson(float value) {
     if (std::isinf(value)) {
         return value > 0.0f ? "inf" : "-inf";
     }
@@ -26,11 +29,14 @@ Json TangentJson(float value) {
 
 class WriteVisitor final : public ValueVisitor {
 public:
-    WriteVisitor(Json& out, const Layers& layers) : out(out), layers(layers) {}
+    WriteVisitor(Json& out, const Layers& layers, const IReferenceIds* ids)
+        : out(out), layers(layers), ids(ids) {}
+
+    bool StoresValues() const override { return false; }
 
     void VisitBool(bool& value) override { out = value; }
     void VisitInt(int& value) override { out = value; }
-    void VisitFloat(float& value) override { out = FloatJson(value); }
+    void VisitFloat(float& value) override { out = FloatOrInfinityJson(value); }
     void VisitString(std::string& value) override { out = value; }
     void VisitVector2(Vector2& value) override {
         out = Json::array({FloatJson(value.x), FloatJson(value.y)});
@@ -51,8 +57,8 @@ public:
             Json entry = Json::object();
             entry["time"] = FloatJson(key.time);
             entry["value"] = FloatJson(key.value);
-            entry["inTangent"] = TangentJson(key.inTangent);
-            entry["outTangent"] = TangentJson(key.outTangent);
+            entry["inTangent"] = FloatOrInfinityJson(key.inTangent);
+            entry["outTangent"] = FloatOrInfinityJson(key.outTangent);
             keys.push_back(std::move(entry));
         }
         out = Json::object();
@@ -86,7 +92,7 @@ public:
         out = Json::array();
         for (std::size_t i = 0; i < list.Size(); ++i) {
             Json element;
-            WriteVisitor elementWriter(element, layers);
+            WriteVisitor elementWriter(element, layers, ids);
             list.VisitElement(i, elementWriter);
             out.push_back(std::move(element));
         }
@@ -95,24 +101,47 @@ public:
         out = Json::object();
         for (std::size_t i = 0; i < record.FieldCount(); ++i) {
             Json field;
-            WriteVisitor fieldWriter(field, layers);
+            WriteVisitor fieldWriter(field, layers, ids);
             record.VisitField(i, fieldWriter);
             out[std::string(record.FieldName(i))] = std::move(field);
         }
     }
+    void VisitReference(ReferenceAccess& reference) override {
+        const Object* target = reference.Current();
+        if (target == nullptr) {
+            out = nullptr;
+            return;
+        }
+        const std::string id = ids != nullptr ? ids->IdOf(*target) : std::string();
+        if (id.empty()) {
+            throw std::logic_error("JsonFieldWriter: a reference to " + WithArticle(reference.TargetKind()) +
+                                   " cannot be written, as its target has no id");
+        }
+        out = Json::object();
+        out["ref"] = id;
+    }
+    void VisitTemplate(TemplateHandle& value) override { out = value.path; }
 
 private:
     Json& out;
     const Layers& layers;
+    const IReferenceIds* ids;
 };
 
 }  // namespace
 
 JsonFieldWriter::JsonFieldWriter(const Layers& layers) : layers(layers) {}
 
+JsonFieldWriter::JsonFieldWriter(const Layers& layers, const IReferenceIds& ids)
+    : layers(layers), ids(&ids) {}
+
+void JsonFieldWriter::WriteFields(RecordAccess& record, nlohmann::ordered_json& out) const {
+    WriteWith(out, [&record](ValueVisitor& visitor) { visitor.VisitRecord(record); });
+}
+
 void JsonFieldWriter::WriteWith(nlohmann::ordered_json& out,
                                 const std::function<void(ValueVisitor&)>& visit) const {
-    WriteVisitor visitor(out, layers);
+    WriteVisitor visitor(out, layers, ids);
     visit(visitor);
 }
 

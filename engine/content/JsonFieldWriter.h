@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/content/FieldTable.h"
+#include "engine/content/IReferenceIds.h"
 #include "engine/core/Layers.h"
 
 namespace engine {
@@ -15,12 +16,18 @@ namespace engine {
 class JsonFieldWriter {
 public:
     // The table must outlive the writer; masks whose layers all have names are written as names.
+    // Without ids, a reference field that points at something cannot be written (std::logic_error).
     explicit JsonFieldWriter(const Layers& layers);
+    // References are written as {"ref": "<id>"} with the ids given; `ids` must outlive the writer.
+    JsonFieldWriter(const Layers& layers, const IReferenceIds& ids);
 
     template <class Value>
     void Write(const Value& value, nlohmann::ordered_json& out) const {
         WriteWith(out, Visit(value));
     }
+
+    // A record seen through its access (a component through its registered fields).
+    void WriteFields(RecordAccess& record, nlohmann::ordered_json& out) const;
 
     // Indented JSON text.
     template <class Value>
@@ -40,6 +47,7 @@ private:
     std::string WriteTextWith(const std::function<void(ValueVisitor&)>& visit) const;
 
     const Layers& layers;
+    const IReferenceIds* ids = nullptr;
 };
 
 }  // namespace engine

@@ -35,6 +35,10 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 // Typos are the usual cause of an unknown field, so name the field that was probably meant.
 std::string UnknownFieldProblem(std::string_view key, std::span<const std::string_view> known) {
+    return "unknown field" + DidYouMean(key, known);
+}
+
+std::string DidYouMean(std::string_view key, std::span<const std::string_view> known) {
     const std::string loweredKey = Lowered(key);
     std::string_view best;
     std::size_t bestDistance = 3;
@@ -46,9 +50,9 @@ std::string UnknownFieldProblem(std::string_view key, std::span<const std::strin
         }
     }
     if (best.empty()) {
-        return "unknown field";
+        return {};
     }
-    return "unknown field (did you mean \"" + std::string(best) + "\"?)";
+    return " (did you mean \"" + std::string(best) + "\"?)";
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/content/AssetKind.h"
+#include "engine/content/TemplateHandle.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -17,6 +18,7 @@
 
 namespace engine {
 
+class Object;
 class ValueVisitor;
 
 // An enumeration value seen through its name table.
@@ -50,9 +52,24 @@ public:
     virtual void VisitField(std::size_t index, ValueVisitor& visitor) = 0;
 };
 
+// A field pointing at a game object or a component (Ref<T>, T*), as an object or component of its file.
+class ReferenceAccess {
+public:
+    virtual ~ReferenceAccess() = default;
+    // What the field points at, for messages: "BoxCollider", "game object", "transform".
+    virtual std::string TargetKind() const = 0;
+    // The game object or component it points at (a transform as its game object); null when none.
+    virtual Object* Current() const = 0;
+    // Points the field at target (null clears it). When the target does not fit, the field stays as it
+    // was and the problem comes back, e.g. "is a SphereCollider, expected a BoxCollider".
+    virtual std::string Assign(Object* target) = 0;
+};
+
 class ValueVisitor {
 public:
     virtual ~ValueVisitor() = default;
+    // False for visitors that only look (the writer), so accessor-backed fields skip their setters.
+    virtual bool StoresValues() const = 0;
     virtual void VisitBool(bool& value) = 0;
     virtual void VisitInt(int& value) = 0;
     virtual void VisitFloat(float& value) = 0;
@@ -67,6 +84,8 @@ public:
     virtual void VisitEnum(EnumAccess& value) = 0;
     virtual void VisitList(ListAccess& list) = 0;
     virtual void VisitRecord(RecordAccess& record) = 0;
+    virtual void VisitReference(ReferenceAccess& reference) = 0;
+    virtual void VisitTemplate(TemplateHandle& value) = 0;
 };
 
 }  // namespace engine

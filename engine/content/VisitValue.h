@@ -12,6 +12,8 @@
 
 #include "engine/content/AssetRef.h"
 #include "engine/content/EnumNames.h"
+#include "engine/content/ReferenceAccessOf.h"
+#include "engine/content/TemplateHandle.h"
 #include "engine/content/ValueVisitor.h"
 
 namespace engine {
@@ -24,9 +26,15 @@ const FieldTable<Record>& FieldTableOf();
 
 // A record describes its fields with `static void DescribeFields(engine::FieldTable<Record>& table)`.
 template <class Record>
-concept DescribedRecord = std::is_class_v<Record> && requires(FieldTable<Record>& table) {
+concept SelfDescribedRecord = std::is_class_v<Record> && requires(FieldTable<Record>& table) {
     Record::DescribeFields(table);
 };
+
+// A record whose header cannot say it is described by `void DescribeRecordFields(FieldTable<Record>&)`
+// in its namespace, declared before the record is visited.
+template <class Record>
+concept DescribedRecord = SelfDescribedRecord<Record> ||
+    (std::is_class_v<Record>&& requires(FieldTable<Record>& table) { DescribeRecordFields(table); });
 
 // A layer mask is any type shaped like the physics floor's: the bits of kLayerCount (32) layers.
 template <class Mask>
@@ -130,6 +138,14 @@ void VisitValue(ValueVisitor& visitor, Value& value) {
         visitor.VisitLayerMask(value.bits);
     } else if constexpr (detail::isAssetRef<Value>) {
         visitor.VisitAsset(Value::kind, value.path);
+    } else if constexpr (std::is_same_v<Value, TemplateHandle>) {
+        visitor.VisitTemplate(value);
+    } else if constexpr (detail::isHandle<Value>) {
+        detail::HandleAccess<typename detail::HandleTraits<Value>::Target> access(value);
+        visitor.VisitReference(access);
+    } else if constexpr (detail::isReferencePointer<Value>) {
+        detail::PointerAccess<std::remove_pointer_t<Value>> access(value);
+        visitor.VisitReference(access);
     } else if constexpr (DescribedEnum<Value>) {
         detail::EnumAccessOf<Value> access(value);
         visitor.VisitEnum(access);

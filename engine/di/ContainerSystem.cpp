@@ -88,7 +88,11 @@ Scope& ContainerSystem::ParentScopeOf(const Scene& scene, const SceneContext& co
         }
         return *application;
     }
-    const Scene* named = scenes.FindScene(context.ParentSceneName());
+    const bool underActive = context.ParentSceneName() == SceneContext::activeSceneParent;
+    const Scene* named = underActive ? &scenes.GetActiveScene() : scenes.FindScene(context.ParentSceneName());
+    if (named == &scene) {
+        throw ContainerError(Quoted(scene) + ": its parent is the active scene, which is itself");
+    }
     if (!named) {
         throw ContainerError(Quoted(scene) + ": its parent scene '" + context.ParentSceneName() + "' is not loaded");
     }

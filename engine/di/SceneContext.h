@@ -13,6 +13,9 @@ namespace engine::di {
 class SceneContext : public Context {
 public:
     // Content; empty means the start scene's scope, or the project scope for the start scene itself.
+    // `activeSceneParent` means the scene that is active when this one is built: a level's gameplay scene
+    // sits under whichever environment scene the level was paired with.
+    static constexpr const char* activeSceneParent = "@active";
     const std::string& ParentSceneName() const { return parentSceneName; }
     void SetParentSceneName(std::string name) { parentSceneName = std::move(name); }
 

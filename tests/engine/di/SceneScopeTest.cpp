@@ -55,6 +55,21 @@ TEST_F(SceneScopeTest, AScenesParentIsTheSceneItNamesOrElseTheStartScene) {
     EXPECT_EQ(ScopeOf("Start").Parent(), &container.ProjectScope());
 }
 
+TEST_F(SceneScopeTest, AScenesParentCanBeWhicheverSceneIsActive) {
+    BuildProject();
+    AddScene("Start", [](ScopeBuilder&) {});
+    AddScene("Desert", [](ScopeBuilder& builder) { builder.BindInterfaces<ElectricMotor, IEngine>(); });
+    AddScene("Forest", [](ScopeBuilder& builder) { builder.BindInterfaces<Motor, IEngine>(); });
+    AddScene("Gameplay", [](ScopeBuilder&) {}, {}, SceneContext::activeSceneParent);
+    PopulateStartScene();
+    Load("Desert");
+    Load("Forest");
+    world.GetSceneManager().SetActiveScene(*world.GetSceneManager().FindScene("Desert"));
+    Load("Gameplay");
+
+    EXPECT_EQ(ScopeOf("Gameplay").Chain(), "scene 'Gameplay' -> scene 'Desert' -> scene 'Start' -> project");
+}
+
 struct SceneFailure {
     std::string name;
     // Makes the loaded scene "Art"; the start scene has a context unless told otherwise.

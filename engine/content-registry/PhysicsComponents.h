@@ -1,0 +1,12 @@
+#pragma once
+
+// Content names and fields of the physics floor's components: BoxCollider, SphereCollider,
+// CapsuleCollider and Rigidbody.
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterPhysicsComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/content/TemplateLibrary.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentPath.h"
+#include "engine/content/ContentTemplate.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+TemplateLibrary::TemplateLibrary(ContentRoot root, const ComponentRegistry& components, Services& services)
+    : root(std::move(root)), components(components), services(services) {}
+
+TemplateLibrary::~TemplateLibrary() = default;
+
+std::shared_ptr<const ContentTemplate> TemplateLibrary::Load(std::string_view path) {
+    Loaded result = Find(path, false);
+    if (!result.problem.empty()) {
+        throw ContentError(ContentIssue{root.DisplayNameOf(path), "", std::move(result.problem)});
+    }
+    return result.found;
+}
+
+TemplateLookup TemplateLibrary::LoadForInstance(std::string_view path) {
+    Loaded result = Find(path, true);
+    return {std::move(result.found), std::move(result.problem)};
+}
+
+TemplateLookup TemplateLibrary::LoadForField(std::string_view path) {
+    Loaded result = Find(path, false);
+    return {std::move(result.found), std::move(result.problem)};
+}
+
+TemplateLibrary::Loaded TemplateLibrary::Find(std::string_view path, bool instancing) {
+    const std::string key(path);
+    if (const auto cached = loaded.find(key); cached != loaded.end()) {
+        return {cached->second, {}};
+    }
+    const auto inProgress = std::find_if(loading.begin(), loading.end(),
+                                         [&](const Loading& entry) { return entry.made->Name() == key; });
+    if (inProgress != loading.end()) {
+        const bool instancesOnly =
+            std::all_of(inProgress + 1, loading.end(), [](const Loading& entry) { return entry.instanced; });
+        if (instancing && instancesOnly) {
+            return {nullptr, "cyclic template: " + CycleThrough(key)};
+        }
+        return {inProgress->made, {}};
+    }
+    if (!IsContentRelativePath(path)) {
+        return {nullptr, Quoted(path) + " is not a relative path inside the content directory"};
+    }
+    std::error_code status;
+    if (!std::filesystem::is_regular_file(root.PathOf(path), status)) {
+        return {nullptr, "no template file " + Quoted(path)};
+    }
+    auto document = std::make_shared<const nlohmann::ordered_json>(root.LoadJson(path));
+    auto made = std::make_shared<const ContentTemplate>(key, std::move(document), *this);
+    loading.push_back({made, instancing});
+    try {
+        // Building it once checks every field now rather than at its first instantiation.
+        made->Build(services);
+    } catch (...) {
+        loading.pop_back();
+        throw;
+    }
+    loading.pop_back();
+    loaded.emplace(key, made);
+    return {made, {}};
+}
+
+std::string TemplateLibrary::CycleThrough(const std::string& path) const {
+    std::string chain;
+    bool inCycle = false;
+    for (const Loading& entry : loading) {
+        inCycle = inCycle || entry.made->Name() == path;
+        if (inCycle) {
+            chain += entry.made->Name() + " -> ";
+        }
+    }
+    return chain + path;
+}
+
+}  // namespace engine

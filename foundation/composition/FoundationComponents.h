@@ -1,0 +1,14 @@
+#pragma once
+
+// Content names and fields of the foundation's components: the screens and their companions, the
+// engine-events handler, the scene installers and the state-machine debug view.
+
+namespace engine {
+class ComponentRegistry;
+}  // namespace engine
+
+namespace Game::Composition {
+
+void RegisterFoundationComponents(engine::ComponentRegistry& registry);
+
+}  // namespace Game::Composition

@@ -1,0 +1,16 @@
+#pragma once
+
+// The scope of the lobby logic scene, a child of the application scope; the lobby's services join it
+// as they are built.
+
+#include "engine/core/Component.h"
+#include "engine/di/IInstaller.h"
+
+namespace Game::Scripts::Installers {
+
+class LobbyInstaller final : public engine::Component, public engine::di::IInstaller {
+public:
+    void InstallBindings(engine::di::ScopeBuilder&) override {}
+};
+
+}  // namespace Game::Scripts::Installers

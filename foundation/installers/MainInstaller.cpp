@@ -1,0 +1,50 @@
+#include "foundation/installers/MainInstaller.h"
+
+#include <memory>
+
+#include "engine/camera/Camera.h"
+#include "engine/di/Resolver.h"
+#include "engine/di/ScopeBuilder.h"
+#include "foundation/data/PlayerDataController.h"
+#include "foundation/events/LevelEvents.h"
+#include "foundation/events/LevelTimer.h"
+#include "foundation/scenes/LevelDraw.h"
+#include "foundation/scenes/SceneController.h"
+#include "foundation/screens/LoadingScreen.h"
+#include "foundation/screens/UICameraBlocker.h"
+#include "foundation/screens/UIScreensController.h"
+#include "foundation/sound/EngineEventsHandler.h"
+#include "foundation/sound/SoundController.h"
+#include "foundation/sound/VibrationController.h"
+
+namespace Game::Scripts::Installers {
+
+void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
+    builder.BindFromHierarchy<Infrastructure::EngineEventsHandler>().ResolvedAtStartUp();
+    builder.BindInstance(std::make_unique<Infrastructure::LevelEvents>());
+    // The scene flow's random draw; it has no hooks, so the hook order is the same with it here.
+    builder.BindInterfaces<Infrastructure::LevelDraw, Infrastructure::ILevelDraw>();
+    builder.BindInterfaces<Infrastructure::SceneController, Infrastructure::ISceneController>();
+    builder.BindInterfaces<Infrastructure::PlayerDataController, Infrastructure::IPlayerDataController>();
+    builder.BindInterfaces<Infrastructure::LevelTimer, Infrastructure::ILevelTimer>();
+    builder.BindInterfaces<Infrastructure::VibrationController, Infrastructure::IVibrationController>();
+    builder.BindInterfaces<Infrastructure::SoundController, Infrastructure::ISoundController>();
+    builder.BindFromHierarchy<engine::Camera>();
+    InstallUI(builder);
+}
+
+void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
+    builder.BindFromHierarchy<UI::UIScreensController>().ResolvedAtStartUp();
+    builder.BindFromHierarchy<UI::LoadingScreen>();
+    builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();
+}
+
+void MainInstaller::Construct(engine::di::Resolver& resolver) {
+    _application = &resolver.Resolve<engine::IApplication>();
+}
+
+void MainInstaller::Start() {
+    _application->SetTargetFrameRate(TargetFrameRate);
+}
+
+}  // namespace Game::Scripts::Installers

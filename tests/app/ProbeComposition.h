@@ -1,0 +1,24 @@
+#pragma once
+
+// A composition that wires no game, for runs of test content: the QuitProbe as its one component type,
+// an empty project scope, then the content's start scene.
+
+#include "app/src/IGameComposition.h"
+#include "engine/di/ContainerSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/app/QuitProbe.h"
+
+namespace dronegame::testing {
+
+class ProbeComposition final : public IGameComposition {
+public:
+    void RegisterComponents(engine::ComponentRegistry& registry) override {
+        registry.Register<QuitProbe>("QuitProbe");
+    }
+    void Boot(engine::World& world, const GameContent&, const engine::ISceneSource*) override {
+        world.GetServices().Require<engine::di::ContainerSystem>().BuildProjectScope({});
+        world.GetSceneManager().PopulateStartScene();
+    }
+};
+
+}  // namespace dronegame::testing

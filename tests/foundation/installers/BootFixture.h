@@ -1,0 +1,175 @@
+#pragma once
+
+// The game's composition booted in a world whose scenes are written in code: a start scene with the
+// components MainInstaller binds (how many of each is up to the test), the two lobby scenes, and
+// platform stand-ins whose store journals every write of the saved record.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/src/GameContent.h"
+#include "engine/audio/RecordingAudioManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/di/ContainerSystem.h"
+#include "engine/di/SceneContext.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/InMemoryKeyValueStore.h"
+#include "engine/platform/RecordingHaptics.h"
+#include "engine/reactive/AddTo.h"
+#include "engine/scene/CodeSceneSource.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "foundation/composition/GameComposition.h"
+#include "foundation/data/IPlayerDataController.h"
+#include "foundation/events/ILevelTimer.h"
+#include "foundation/events/LevelEvents.h"
+#include "foundation/installers/LobbyInstaller.h"
+#include "foundation/installers/MainInstaller.h"
+#include "foundation/screens/LoadingScreen.h"
+#include "foundation/screens/UIScreensController.h"
+#include "foundation/sound/EngineEventsHandler.h"
+
+namespace Game::Scripts::Installers::Testing {
+
+using Journal = std::vector<std::string>;
+
+// An in-memory store that tells the test about every read and write of a key.
+class JournalingStore final : public engine::IKeyValueStore {
+public:
+    std::string GetString(const std::string& key) const override {
+        if (onRead) onRead(key);
+        return store.GetString(key);
+    }
+    bool HasKey(const std::string& key) const override { return store.HasKey(key); }
+    void SetString(const std::string& key, const std::string& value) override {
+        store.SetString(key, value);
+        if (onWrite) onWrite(key);
+    }
+    void DeleteKey(const std::string& key) override { store.DeleteKey(key); }
+    void Save() override { store.Save(); }
+
+    std::function<void(const std::string& key)> onRead;
+    std::function<void(const std::string& key)> onWrite;
+
+private:
+    engine::InMemoryKeyValueStore store;
+};
+
+// How many of each component MainInstaller binds from the hierarchy the start scene holds.
+struct StartSceneParts {
+    int engineEventsHandlers = 1;
+    int cameras = 1;
+    int screensControllers = 1;
+    int loadingScreens = 1;
+};
+
+inline Configs::RootConfig LobbyAndFiveLevels() {
+    Configs::RootConfig config;
+    for (int i = 0; i < 5; ++i) {
+        config.sceneConfig.environmentLevels.push_back({"Env" + std::to_string(i), true, false});
+        config.sceneConfig.gamePlayLevels.push_back("Gm" + std::to_string(i));
+    }
+    config.sceneConfig.lobbyArtScene = "LobbyArt";
+    config.sceneConfig.lobbyTechScene = "LobbyTech";
+    return config;
+}
+
+class BootFixture : public ::testing::Test {
+protected:
+    BootFixture() {
+        engine::Services& services = world.GetServices();
+        services.Provide<engine::IKeyValueStore>(store);
+        services.Provide<engine::IApplication>(application);
+        services.Provide<engine::IHaptics>(haptics);
+        services.Provide<engine::IAudioManager>(audio);
+        world.GetSceneManager().SetSource(source);
+        source->Add("LobbyArt", [](engine::Scene& scene, engine::World&) { scene.CreateRoot("Floor"); });
+        source->Add("LobbyTech", [](engine::Scene& scene, engine::World&) {
+            engine::GameObject& object = scene.CreateRoot("SceneContext");
+            auto& installer = object.AddComponent<LobbyInstaller>();
+            object.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
+        });
+    }
+
+    // Adds the start scene and boots; what the boot throws reaches the test.
+    void Boot(StartSceneParts parts = {}) {
+        source->Add("Start", [this, parts](engine::Scene& scene, engine::World&) { FillStartScene(scene, parts); });
+        composition.Boot(world, content, source.get());
+    }
+
+    // Steps until the lobby road is announced, or fails after many frames.
+    void RunToLobby() {
+        for (int frame = 0; frame < 300 && !log.Contains("OnSceneLoaded(Lobby)"); ++frame) world.Step();
+        ASSERT_TRUE(log.Contains("OnSceneLoaded(Lobby)")) << ::testing::PrintToString(log.Lines());
+    }
+
+    engine::di::Scope& Application() { return *container.SceneScope(world.GetSceneManager().StartScene()); }
+    Scripts::Infrastructure::LevelEvents& Bus() { return Application().Resolve<Scripts::Infrastructure::LevelEvents>(); }
+    Scripts::Infrastructure::IPlayerDataController& Data() {
+        return Application().Resolve<Scripts::Infrastructure::IPlayerDataController>();
+    }
+    Scripts::Infrastructure::ILevelTimer& Timer() {
+        return Application().Resolve<Scripts::Infrastructure::ILevelTimer>();
+    }
+
+    ~BootFixture() override {
+        // The world's teardown still saves; the journal's readers may not outlive the scopes.
+        store.onRead = nullptr;
+        store.onWrite = nullptr;
+    }
+
+    // Read by the start scene as it is built: the scene flow opens it for every load.
+    std::function<void()> onLoadingScreenOpens;
+
+    engine::LogCapture log;
+    Journal journal;
+    JournalingStore store;
+    engine::Application application;
+    engine::RecordingHaptics haptics;
+    engine::RecordingAudioManager audio{engine::SoundBank{}};
+    const dronegame::GameContent content{engine::ContentRoot::SourceTree(), {}, LobbyAndFiveLevels(), {}};
+    Composition::GameComposition composition;
+    engine::World world;
+    engine::CameraSystem& cameras = world.AddSystem<engine::CameraSystem>();
+    engine::di::ContainerSystem& container = world.AddSystem<engine::di::ContainerSystem>(world);
+    std::shared_ptr<engine::CodeSceneSource> source = std::make_shared<engine::CodeSceneSource>();
+
+private:
+    void FillStartScene(engine::Scene& scene, const StartSceneParts& parts) {
+        engine::GameObject& contextObject = scene.CreateRoot("SceneContext");
+        auto& installer = contextObject.AddComponent<MainInstaller>();
+        contextObject.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
+        for (int i = 0; i < parts.engineEventsHandlers; ++i) {
+            scene.CreateRoot("EngineEvents" + std::to_string(i)).AddComponent<Scripts::Infrastructure::EngineEventsHandler>();
+        }
+        for (int i = 0; i < parts.cameras; ++i) {
+            engine::GameObject& camera = scene.CreateRoot("Camera" + std::to_string(i));
+            camera.SetTag("MainCamera");
+            camera.AddComponent<engine::Camera>();
+        }
+        for (int i = 0; i < parts.screensControllers; ++i) {
+            scene.CreateRoot("Canvas" + std::to_string(i)).AddComponent<UI::UIScreensController>();
+        }
+        for (int i = 0; i < parts.loadingScreens; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Loading" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            auto& loading = object.AddComponent<UI::LoadingScreen>();
+            loading.progress = object.CreateChild("Progress").AddComponent<engine::Slider>();
+            engine::AddTo(loading.OnScreenOpenStart().Subscribe([this] {
+                              if (onLoadingScreenOpens) onLoadingScreenOpens();
+                          }),
+                          loading);
+        }
+    }
+};
+
+}  // namespace Game::Scripts::Installers::Testing
