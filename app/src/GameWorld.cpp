@@ -26,6 +26,12 @@ GameWorld::GameWorld(GameContent gameContent, const engine::DataDirectory& dataD
     engine::RegisterEngineComponents(components);
     templates = std::make_unique<engine::TemplateLibrary>(content.root, components, services);
     services.Provide<engine::TemplateLibrary>(*templates);
+    materials = std::make_unique<engine::MaterialLibrary>(content.root, services.GetLayers());
+    services.Provide<engine::MaterialLibrary>(*materials);
+    controllers = std::make_unique<engine::AnimatorControllerLibrary>(content.root, services.GetLayers());
+    services.Provide<engine::AnimatorControllerLibrary>(*controllers);
+    sprites = std::make_unique<engine::SpriteLibrary>(content.root, services.GetLayers());
+    services.Provide<engine::SpriteLibrary>(*sprites);
 
     input = &world->AddSystem<engine::Input>(world->GetTime());
     // After the input: it takes in the frame's touches first, and the canvases resolve paths first.

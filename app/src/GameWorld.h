@@ -12,6 +12,9 @@
 #include "app/src/SceneObjectPathResolver.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/TemplateLibrary.h"
+#include "engine/content-registry/AnimatorControllerLibrary.h"
+#include "engine/content-registry/MaterialLibrary.h"
+#include "engine/content-registry/SpriteLibrary.h"
 #include "engine/core/Disposable.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataDirectory.h"
@@ -51,6 +54,9 @@ private:
     engine::ComponentRegistry components;
     // Kept ahead of the world, which points at them until it is gone.
     std::unique_ptr<engine::TemplateLibrary> templates;
+    std::unique_ptr<engine::MaterialLibrary> materials;
+    std::unique_ptr<engine::AnimatorControllerLibrary> controllers;
+    std::unique_ptr<engine::SpriteLibrary> sprites;
     std::unique_ptr<PhysicsPointerRaycaster> raycaster;
     std::unique_ptr<SceneObjectPathResolver> pathResolver;
     engine::DisposablePtr pathResolverRegistration;

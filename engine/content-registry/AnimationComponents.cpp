@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/animation/Animator.h"
+#include "engine/content-registry/AnimatorControllerField.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EnumNames.h"
 
@@ -16,7 +17,8 @@ inline std::span<const EnumName<AnimatorUpdateMode>> DescribeEnum(AnimatorUpdate
 
 void RegisterAnimationComponents(ComponentRegistry& registry) {
     registry.Register<Animator>("Animator", [](FieldTable<Animator>& table) {
-        table.Property("speed", &Animator::Speed, &Animator::SetSpeed)
+        table.Property("controller", &ControllerPathOf, &SetControllerPath)
+            .Property("speed", &Animator::Speed, &Animator::SetSpeed)
             .Property("updateMode", &Animator::UpdateMode, &Animator::SetUpdateMode);
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Content names and fields of the animation floor's components: the Animator's speed and update mode
-// (controllers are assets nothing loads from content yet).
+// (an animator names its controller by path; the world's AnimatorControllerLibrary loads it).
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content-registry/SpriteField.h"
 #include "engine/content-registry/UIContentNames.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -69,7 +70,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     });
     registry.Register<Image>("Image", [](FieldTable<Image>& table) {
         DescribeGraphic(table);
-        table.Property("sprite", &Image::GetSprite, &Image::SetSprite)
+        table.Property("sprite", &SpritePathOf, &SetSpritePath)
             .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
     });
     registry.Register<Text>("Text", [](FieldTable<Text>& table) {

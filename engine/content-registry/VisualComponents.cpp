@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content-registry/MaterialField.h"
 #include "engine/content-registry/VisualContentNames.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/visual/MeshRenderer.h"
@@ -37,11 +38,13 @@ void SetWeights(SkinnedMeshRenderer& renderer, const std::vector<float>& weights
 
 void RegisterVisualComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer", [](FieldTable<MeshRenderer>& table) {
-        table.Property("shape", &Renderer::Shape, &Renderer::SetShape);
+        table.Property("shape", &Renderer::Shape, &Renderer::SetShape)
+            .Property("materials", &MaterialPathsOf, &SetMaterialPaths);
     });
     registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", [](FieldTable<SkinnedMeshRenderer>& table) {
         // Setting the blend shapes resets their weights, so content lists the shapes first.
         table.Property("shape", &Renderer::Shape, &Renderer::SetShape)
+            .Property("materials", &MaterialPathsOf, &SetMaterialPaths)
             .Property("blendShapes", &BlendShapesOf, &SkinnedMeshRenderer::SetBlendShapes)
             .Property("blendShapeWeights", &WeightsOf, &SetWeights);
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 // Content names and fields of the visual floor's components (renderers, lights, particles, volumes);
-// renderers' materials and models are assets nothing loads from content yet.
+// renderers name their shared materials by path (the world's MaterialLibrary loads them).
 
 namespace engine {
 
