@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/content-registry/AssetLookup.h"
+#include "engine/content-registry/AssetFileCache.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Layers.h"
 
@@ -27,9 +26,8 @@ public:
     AssetLookup<const AnimatorController> Find(std::string_view path);
 
 private:
-    ContentRoot root;
     const Layers& layers;
-    std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> loaded;
+    AssetFileCache<const AnimatorController> cache;
 };
 
 }  // namespace engine

@@ -3,12 +3,10 @@
 // The shared materials of one world by content path ("materials/guns/carbon.json"), each file read
 // once; every renderer naming the path holds the same Material. Provide it to the world's services.
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
-#include "engine/content-registry/AssetLookup.h"
+#include "engine/content-registry/AssetFileCache.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Layers.h"
 #include "engine/visual/Material.h"
@@ -28,9 +26,8 @@ public:
     std::string PathOf(const Material& material) const;
 
 private:
-    ContentRoot root;
     const Layers& layers;
-    std::unordered_map<std::string, std::shared_ptr<Material>> loaded;
+    AssetFileCache<Material> cache;
 };
 
 }  // namespace engine

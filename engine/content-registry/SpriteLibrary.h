@@ -6,9 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
-#include "engine/content-registry/AssetLookup.h"
+#include "engine/content-registry/AssetFileCache.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Layers.h"
 #include "engine/ui/Sprite.h"
@@ -28,9 +27,8 @@ public:
     std::string PathOf(const Sprite& sprite) const;
 
 private:
-    ContentRoot root;
     const Layers& layers;
-    std::unordered_map<std::string, std::shared_ptr<const Sprite>> loaded;
+    AssetFileCache<const Sprite> cache;
 };
 
 }  // namespace engine
