@@ -25,9 +25,9 @@ uniform float uSaturation;
 uniform float uBrightness;
 out vec4 fragColor;
 void main() {
-    vec3 tinted = texture(uScene, vUv).rgb * uTint;
-    float grey = dot(tinted, vec3(0.299, 0.587, 0.114));
-    fragColor = vec4(mix(vec3(grey), tinted, uSaturation) * uBrightness, 1.0);
+    vec3 color = texture(uScene, vUv).rgb;
+    float grey = dot(color, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(mix(vec3(grey), color, uSaturation) * uTint * uBrightness, 1.0);
 }
 )";
 

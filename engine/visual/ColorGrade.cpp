@@ -10,11 +10,10 @@ ColorGrade ColorGrade::Lerp(const ColorGrade& from, const ColorGrade& to, float 
 }
 
 Color ColorGrade::Apply(Color color) const {
-    const Color tinted = color * tint;
-    const float grey = tinted.Grayscale();
-    const Color greyColor{grey, grey, grey, tinted.a};
-    const Color saturated = Color::LerpUnclamped(greyColor, tinted, saturation);
-    return {saturated.r * brightness, saturated.g * brightness, saturated.b * brightness, color.a};
+    const float grey = color.Grayscale();
+    const Color greyColor{grey, grey, grey, color.a};
+    const Color tinted = Color::LerpUnclamped(greyColor, color, saturation) * tint;
+    return {tinted.r * brightness, tinted.g * brightness, tinted.b * brightness, color.a};
 }
 
 }  // namespace engine

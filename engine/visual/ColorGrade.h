@@ -13,7 +13,8 @@ struct ColorGrade {
     float brightness = 1.0f;
 
     static ColorGrade Lerp(const ColorGrade& from, const ColorGrade& to, float t);
-    // Tint, then saturation about the colour's grey, then brightness; alpha is kept.
+    // Saturation about the colour's grey, then tint, then brightness; alpha is kept. Tinting last
+    // keeps the tint of a fully desaturated grade (a monochrome night view stays green).
     Color Apply(Color color) const;
 };
 

@@ -40,12 +40,17 @@ TEST_F(PostProcessVolumeTest, AHigherPriorityBlendsLast) {
     EXPECT_FLOAT_EQ(PostProcessVolume::Blend(world.GetServices()).brightness, 2.0f);
 }
 
-TEST(ColorGradeApply, GradesTintThenSaturationThenBrightness) {
+TEST(ColorGradeApply, GradesSaturationThenTintThenBrightness) {
     EXPECT_EQ(ColorGrade{}.Apply(Color(0.2f, 0.4f, 0.6f, 0.5f)), Color(0.2f, 0.4f, 0.6f, 0.5f));
     const Color grey = ColorGrade{Color::white, 0.0f, 2.0f}.Apply(Color(1.0f, 0.0f, 0.0f));
     EXPECT_NEAR(grey.r, 0.598f, 1e-5f);
     EXPECT_NEAR(grey.g, 0.598f, 1e-5f);
     EXPECT_EQ((ColorGrade{Color::green, 1.0f, 1.0f}.Apply(Color::white)), Color::green);
+    // A monochrome grade keeps its tint: red light seen through a green night view is dim green.
+    const Color night = ColorGrade{Color(0.2f, 1.0f, 0.2f), 0.0f, 1.0f}.Apply(Color(1.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(night.r, 0.0598f, 1e-5f);
+    EXPECT_NEAR(night.g, 0.299f, 1e-5f);
+    EXPECT_NEAR(night.b, 0.0598f, 1e-5f);
 }
 
 }  // namespace
