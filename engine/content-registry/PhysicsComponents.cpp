@@ -4,6 +4,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -39,6 +40,13 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
         table.Property("isKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetIsKinematic)
             .Property("useGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity)
             .Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass);
+    });
+    registry.Register<CharacterJoint>("CharacterJoint", [](FieldTable<CharacterJoint>& table) {
+        table.Property("connectedBody", &CharacterJoint::ConnectedBody, &CharacterJoint::SetConnectedBody)
+            .Property("anchor", &CharacterJoint::Anchor, &CharacterJoint::SetAnchor)
+            .Property("axis", &CharacterJoint::Axis, &CharacterJoint::SetAxis)
+            .Property("swingLimit", &CharacterJoint::SwingLimit, &CharacterJoint::SetSwingLimit)
+            .Property("twistLimit", &CharacterJoint::TwistLimit, &CharacterJoint::SetTwistLimit);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Content names and fields of the physics floor's components: BoxCollider, SphereCollider,
-// CapsuleCollider and Rigidbody.
+// CapsuleCollider, Rigidbody and CharacterJoint.
 
 namespace engine {
 

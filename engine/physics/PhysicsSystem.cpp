@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ITriggerListener.h"
 #include "engine/physics/Rigidbody.h"
@@ -113,6 +114,7 @@ void PhysicsSystem::Register(Collider& collider) {
     collider.id = world.CreateCollider(desc);
     collider.system = this;
     tracked.emplace(collider.id.value, Tracked{&collider, scale, desc.layer, {}, {}, false});
+    RefreshJoints();
 }
 
 void PhysicsSystem::Unregister(Collider& collider) {
@@ -120,6 +122,7 @@ void PhysicsSystem::Unregister(Collider& collider) {
     tracked.erase(collider.id.value);
     collider.id = {};
     collider.system = nullptr;
+    RefreshJoints();
 }
 
 void PhysicsSystem::RefreshShape(Collider& collider) {
@@ -134,6 +137,26 @@ void PhysicsSystem::ApplyBody(Collider& collider) {
     if (body != nullptr) {
         world.SetMass(collider.id, body->Mass());
         world.SetUseGravity(collider.id, body->UseGravity());
+    }
+    RefreshJoints();
+}
+
+void PhysicsSystem::AddJoint(CharacterJoint& joint) {
+    joint.system = this;
+    joint.key = nextJointKey++;
+    joints.emplace(joint.key, &joint);
+    joint.Refresh();
+}
+
+void PhysicsSystem::RemoveJoint(CharacterJoint& joint) {
+    joint.Drop();
+    joints.erase(joint.key);
+    joint.system = nullptr;
+}
+
+void PhysicsSystem::RefreshJoints() {
+    for (auto& [key, joint] : joints) {
+        joint->Refresh();
     }
 }
 

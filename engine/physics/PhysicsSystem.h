@@ -1,7 +1,7 @@
 #pragma once
 
-// The world's physics: it owns the PhysicsWorld, keeps it in step with the collider and rigid-body
-// components (transforms pushed before each fixed step, dynamic bodies written back after it), tells
+// The world's physics: it owns the PhysicsWorld, keeps it in step with the collider, rigid-body and
+// joint components (transforms pushed before each fixed step, dynamic bodies written back after it), tells
 // ITriggerListener components about trigger overlaps, and answers ray and overlap queries with
 // components. Queries see the transforms as they were at the first query of the frame, or at the last
 // SyncTransforms().
@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class CharacterJoint;
 class Collider;
 class Component;
 class Services;
@@ -42,6 +43,7 @@ public:
     void OnPhysicsTriggers() override;
 
 private:
+    friend class CharacterJoint;
     friend class Collider;
     friend class Rigidbody;
 
@@ -60,6 +62,10 @@ private:
     void RefreshShape(Collider& collider);
     // Motion, mass and gravity from the collider's attached rigid body (static without one).
     void ApplyBody(Collider& collider);
+    void AddJoint(CharacterJoint& joint);
+    void RemoveJoint(CharacterJoint& joint);
+    // Every joint component makes, keeps or drops its joint after a body entered, left or changed.
+    void RefreshJoints();
     void SyncOncePerFrame();
     void WriteBackBodies();
     Collider* Find(ColliderId id) const;
@@ -69,6 +75,9 @@ private:
     PhysicsWorld world;
     // By id, so every pass runs in the same order each run.
     std::map<std::uint32_t, Tracked> tracked;
+    // In the order they were enabled, so their joints are made in the same order each run.
+    std::map<std::uint64_t, CharacterJoint*> joints;
+    std::uint64_t nextJointKey = 1;
     std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
 };
 

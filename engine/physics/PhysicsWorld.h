@@ -2,7 +2,8 @@
 
 // The rigid-body simulation and collision queries of one running game, on Bullet: colliders (box,
 // sphere, capsule) that are static or carry a kinematic or dynamic body, fixed steps, trigger events,
-// ray casts and exact closest points. Metres, seconds, kilograms, radians for angular velocity.
+// ray casts, exact closest points, and ball and character joints between bodies. Metres, seconds,
+// kilograms, radians for angular velocity, degrees for joint limits.
 
 #include <limits>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "engine/physics/ColliderDesc.h"
 #include "engine/physics/ColliderId.h"
 #include "engine/physics/ForceMode.h"
+#include "engine/physics/JointDesc.h"
+#include "engine/physics/JointId.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
@@ -36,9 +39,19 @@ public:
 
     // Every call taking an id throws std::invalid_argument for an id this world does not hold.
     ColliderId CreateCollider(const ColliderDesc& desc);
-    // Ends the collider's overlaps without exit events and drops its undrained events.
+    // Ends the collider's overlaps without exit events, drops its undrained events and destroys the
+    // joints that hold it, whose ids turn unknown.
     void DestroyCollider(ColliderId collider);
     bool Contains(ColliderId collider) const;
+
+    // A joint acts while both its colliders are enabled (a disabled one leaves it out until enabled
+    // again), whatever their motion, and survives every change to them but their destruction. Its two
+    // bodies never collide with each other. Throws std::invalid_argument for unknown colliders, a
+    // collider jointed to itself, a non-finite anchor, axis or rest rotation, a zero axis or a limit
+    // outside 0..180.
+    JointId CreateJoint(const JointDesc& desc);
+    void DestroyJoint(JointId joint);
+    bool Contains(JointId joint) const;
 
     void SetShape(ColliderId collider, const ColliderShape& shape, Vector3 center);
     const ColliderShape& Shape(ColliderId collider) const;

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "engine/physics/ShapeGeometry.h"
 #include "engine/physics/detail/BroadphaseCandidates.h"
 #include "engine/physics/detail/BulletConversions.h"
+#include "engine/physics/detail/BulletJointFactory.h"
 #include "engine/physics/detail/BulletShapeFactory.h"
 #include "engine/physics/detail/TriggerProbe.h"
 
@@ -103,6 +105,11 @@ ColliderRecord& BulletScene::Insert(std::unique_ptr<ColliderRecord> record) {
 
 void BulletScene::Erase(ColliderId id) {
     ColliderRecord& record = Find(id, "DestroyCollider");
+    // Copied: erasing a joint edits the set.
+    const std::set<std::uint32_t> held = record.joints;
+    for (const std::uint32_t joint : held) {
+        EraseJoint(JointId{joint});
+    }
     WakeBodiesNear(record);
     RemoveFromWorld(record);
     triggers.Forget(id);
@@ -110,15 +117,92 @@ void BulletScene::Erase(ColliderId id) {
     records.erase(id.value);
 }
 
+JointRecord& BulletScene::FindJoint(JointId id, const char* method) const {
+    const auto found = joints.find(id.value);
+    if (found == joints.end()) {
+        throw std::invalid_argument(Where(method) + ": unknown joint id " + std::to_string(id.value));
+    }
+    return *found->second;
+}
+
+JointRecord& BulletScene::InsertJoint(std::unique_ptr<JointRecord> joint) {
+    joint->id = JointId{nextJointId++};
+    JointRecord& stored = *joint;
+    joints.emplace(stored.id.value, std::move(joint));
+    records.at(stored.body.value)->joints.insert(stored.id.value);
+    if (stored.connected) {
+        records.at(stored.connected->value)->joints.insert(stored.id.value);
+    }
+    AddJointToWorld(stored);
+    return stored;
+}
+
+void BulletScene::EraseJoint(JointId id) {
+    JointRecord& joint = FindJoint(id, "DestroyJoint");
+    RemoveJointFromWorld(joint);
+    records.at(joint.body.value)->joints.erase(id.value);
+    if (joint.connected) {
+        records.at(joint.connected->value)->joints.erase(id.value);
+    }
+    joints.erase(id.value);
+}
+
 void BulletScene::AddToWorld(ColliderRecord& record) {
     world.addRigidBody(record.body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     record.inWorld = true;
+    for (const std::uint32_t joint : record.joints) {
+        AddJointToWorld(*joints.at(joint));
+    }
 }
 
 void BulletScene::RemoveFromWorld(ColliderRecord& record) {
     if (record.inWorld) {
+        for (const std::uint32_t joint : record.joints) {
+            RemoveJointFromWorld(*joints.at(joint));
+        }
         world.removeRigidBody(record.body.get());
         record.inWorld = false;
+    }
+}
+
+void BulletScene::AddJointToWorld(JointRecord& joint) {
+    ColliderRecord& body = *records.at(joint.body.value);
+    ColliderRecord* connected = joint.connected ? records.at(joint.connected->value).get() : nullptr;
+    if (joint.constraint || !body.inWorld || (connected != nullptr && !connected->inWorld)) {
+        return;
+    }
+    joint.constraint = MakeBulletConstraint(joint, body, connected);
+    // Linked bodies never touch each other, so limbs that overlap at a joint do not push apart.
+    world.addConstraint(joint.constraint.get(), connected != nullptr);
+    if (connected != nullptr) {
+        // Contacts the pair already gathered would still be solved; they go with its cached pair.
+        btOverlappingPairCache& pairs = *broadphase.getOverlappingPairCache();
+        if (btBroadphasePair* pair =
+                pairs.findPair(body.body->getBroadphaseHandle(), connected->body->getBroadphaseHandle())) {
+            pairs.cleanOverlappingPair(*pair, &dispatcher);
+        }
+    }
+    for (ColliderRecord* held : {&body, connected}) {
+        if (held != nullptr && held->motion == MotionType::Dynamic) {
+            held->body->activate(true);
+        }
+    }
+}
+
+void BulletScene::RemoveJointFromWorld(JointRecord& joint) {
+    if (!joint.constraint) {
+        return;
+    }
+    world.removeConstraint(joint.constraint.get());
+    joint.constraint.reset();
+    // A partner asleep on the joint would hang in the air once it is gone.
+    for (const std::optional<ColliderId> id : {std::optional<ColliderId>(joint.body), joint.connected}) {
+        if (id) {
+            ColliderRecord& held = *records.at(id->value);
+            if (held.motion == MotionType::Dynamic) {
+                held.body->activate(true);
+            }
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/physics/detail/ColliderRecord.h"
+#include "engine/physics/detail/JointRecord.h"
 #include "engine/physics/detail/PairFilter.h"
 
 namespace engine::physics_detail {
@@ -33,7 +34,13 @@ struct BulletScene {
 
     // Gives the record its id and body and enters it into the world when enabled.
     ColliderRecord& Insert(std::unique_ptr<ColliderRecord> record);
+    // Erases the collider's joints with it.
     void Erase(ColliderId id);
+
+    JointRecord& FindJoint(JointId id, const char* method) const;
+    // Gives the joint its id, ties it to its bodies and enters it when both are in the world.
+    JointRecord& InsertJoint(std::unique_ptr<JointRecord> joint);
+    void EraseJoint(JointId id);
 
     void RemoveFromWorld(ColliderRecord& record);
     // Re-enters the collider so that Bullet sees its new motion, flags, layer or shape.
@@ -62,12 +69,18 @@ struct BulletScene {
     // Ordered by id, so every pass over the colliders runs in the same order each run.
     std::map<std::uint32_t, std::unique_ptr<ColliderRecord>> records;
     std::uint32_t nextId = 1;
+    // Ordered by id, so constraints reach the solver in the same order each run.
+    std::map<std::uint32_t, std::unique_ptr<JointRecord>> joints;
+    std::uint32_t nextJointId = 1;
     Vector3 gravity;
     TriggerTracker triggers;
     std::vector<TriggerEvent> events;
 
 private:
+    // A body's joints leave the world before it and enter after it.
     void AddToWorld(ColliderRecord& record);
+    void AddJointToWorld(JointRecord& joint);
+    void RemoveJointFromWorld(JointRecord& joint);
     void ApplyMotion(ColliderRecord& record) const;
     static void ApplyPendingAccelerations(ColliderRecord& record, float fixedDelta);
 };

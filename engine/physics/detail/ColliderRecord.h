@@ -2,7 +2,9 @@
 
 // Everything the physics world keeps about one collider: its settings and its Bullet body.
 
+#include <cstdint>
 #include <memory>
+#include <set>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -34,6 +36,8 @@ struct ColliderRecord {
     std::unique_ptr<btConvexShape> bulletShape;
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
+    // The joints that hold this body, by id, so they enter and leave the world in the same order.
+    std::set<std::uint32_t> joints;
 
     void SetOwnerPose(const Pose& pose) {
         ownerPose = pose;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
@@ -12,6 +13,7 @@
 #include "engine/content/TemplateLibrary.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
@@ -38,11 +40,12 @@ protected:
         world.GetSceneManager().PopulateStartScene();
     }
 
-    Scene& LoadTestRange() {
-        world.GetSceneManager().LoadSceneAsync("TestRange");
+    Scene& Load(const std::string& name) {
+        world.GetSceneManager().LoadSceneAsync(name);
         world.Step(2);
-        return *world.GetSceneManager().FindScene("TestRange");
+        return *world.GetSceneManager().FindScene(name);
     }
+    Scene& LoadTestRange() { return Load("TestRange"); }
 
     ContentRoot root = FixtureContent();
     World world;
@@ -84,6 +87,24 @@ TEST_F(TestRangeSceneTest, TheCrateFallsOntoTheGround) {
     ColliderHit hit;
     ASSERT_TRUE(physics.Raycast(Ray(Vector3(3, 5, 3), Vector3::down), hit));
     EXPECT_EQ(&hit.collider->GetGameObject(), &range.GetRoot(1));
+}
+
+TEST_F(TestRangeSceneTest, AJointReferencedByIdHoldsItsLimbUnderTheKinematicPelvis) {
+    Scene& scene = Load("HangingLimb");
+    GameObject& pelvis = scene.GetRoot(1);
+    GameObject& thigh = scene.GetRoot(2);
+    const CharacterJoint* joint = thigh.GetComponent<CharacterJoint>();
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->ConnectedBody(), pelvis.GetComponent<Rigidbody>());
+    EXPECT_EQ(joint->SwingLimit(), 30.0f);
+    EXPECT_TRUE(joint->Id().IsValid());
+
+    thigh.GetComponent<Rigidbody>()->SetVelocity(Vector3(2, 0, 0));
+    world.Step(120);
+    // The anchor 0.4 m above the thigh stays at the pelvis, 0.1 m above where the thigh started.
+    const Vector3 anchor = thigh.GetTransform().TransformPoint(Vector3(0, 0.4f, 0));
+    EXPECT_LT(Vector3::Distance(anchor, Vector3(0, 2.9f, 0)), 0.05f);
+    EXPECT_EQ(pelvis.GetTransform().Position(), Vector3(0, 3, 0));
 }
 
 }  // namespace
