@@ -3,6 +3,7 @@
 // A rotation as a unit quaternion. Positive angles turn by the left-hand rule: about up, forward turns
 // to right; about right, forward pitches down; about forward, up rolls to left.
 
+#include <cmath>
 #include <iosfwd>
 
 #include "engine/math/Vector3.h"
@@ -21,6 +22,8 @@ struct Quaternion {
         : x(xValue), y(yValue), z(zValue), w(wValue) {}
 
     static const Quaternion identity;
+
+    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w); }
 
     // Degrees applied Z first, then X, then Y: Euler(x, y, z) == AngleAxis(y, up) * AngleAxis(x, right) *
     // AngleAxis(z, forward).

@@ -31,6 +31,7 @@ struct Vector3 {
     constexpr Vector2 XY() const { return {x, y}; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
     // A zero vector when the length is below 1e-5, so callers never divide by nearly zero.
     Vector3 Normalized() const;
     void Normalize() { *this = Normalized(); }

@@ -1,6 +1,5 @@
 #include "engine/physics/CharacterJoint.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -11,10 +10,6 @@
 
 namespace engine {
 namespace {
-
-bool IsFinite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 // The collider carrying the body while both are in the physics world.
 const Collider* CarrierOf(const Rigidbody* body) {
@@ -38,7 +33,7 @@ void CharacterJoint::SetConnectedBody(Rigidbody* body) {
 }
 
 void CharacterJoint::SetAnchor(Vector3 localAnchor) {
-    if (!IsFinite(localAnchor)) {
+    if (!localAnchor.IsFinite()) {
         throw std::invalid_argument("CharacterJoint::SetAnchor: the anchor must be finite (" +
                                     GetGameObject().Path() + ")");
     }
@@ -50,7 +45,7 @@ void CharacterJoint::SetAnchor(Vector3 localAnchor) {
 }
 
 void CharacterJoint::SetAxis(Vector3 localAxis) {
-    if (!IsFinite(localAxis) || localAxis.SqrMagnitude() < 1e-12f) {
+    if (!localAxis.IsFinite() || localAxis.SqrMagnitude() < 1e-12f) {
         throw std::invalid_argument("CharacterJoint::SetAxis: the axis must be finite and not zero (" +
                                     GetGameObject().Path() + ")");
     }
@@ -90,6 +85,14 @@ void CharacterJoint::OnDisable() {
     if (system != nullptr) {
         system->RemoveJoint(*this);
     }
+}
+
+bool CharacterJoint::MayHold(const GameObject& object) const {
+    if (&GetGameObject() == &object) {
+        return true;
+    }
+    const Rigidbody* other = connectedBody.Get();
+    return hasConnectedBody && (other == nullptr || &other->GetGameObject() == &object);
 }
 
 void CharacterJoint::Bind() {

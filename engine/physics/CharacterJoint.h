@@ -55,6 +55,9 @@ protected:
 private:
     friend class PhysicsSystem;
 
+    // Whether a change to object's body can change this joint: its own object, its connected body's,
+    // or any when the connected body is gone (the joint must then end).
+    bool MayHold(const GameObject& object) const;
     // Takes the connected anchor and rest rotation from the transforms as they stand.
     void Bind();
     // Makes, keeps or drops the joint to match the bodies now in the physics world.

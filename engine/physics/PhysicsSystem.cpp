@@ -114,7 +114,7 @@ void PhysicsSystem::Register(Collider& collider) {
     collider.id = world.CreateCollider(desc);
     collider.system = this;
     tracked.emplace(collider.id.value, Tracked{&collider, scale, desc.layer, {}, {}, false});
-    RefreshJoints();
+    RefreshJointsOf(collider.GetGameObject());
 }
 
 void PhysicsSystem::Unregister(Collider& collider) {
@@ -122,7 +122,7 @@ void PhysicsSystem::Unregister(Collider& collider) {
     tracked.erase(collider.id.value);
     collider.id = {};
     collider.system = nullptr;
-    RefreshJoints();
+    RefreshJointsOf(collider.GetGameObject());
 }
 
 void PhysicsSystem::RefreshShape(Collider& collider) {
@@ -138,7 +138,7 @@ void PhysicsSystem::ApplyBody(Collider& collider) {
         world.SetMass(collider.id, body->Mass());
         world.SetUseGravity(collider.id, body->UseGravity());
     }
-    RefreshJoints();
+    RefreshJointsOf(collider.GetGameObject());
 }
 
 void PhysicsSystem::AddJoint(CharacterJoint& joint) {
@@ -154,9 +154,11 @@ void PhysicsSystem::RemoveJoint(CharacterJoint& joint) {
     joint.system = nullptr;
 }
 
-void PhysicsSystem::RefreshJoints() {
+void PhysicsSystem::RefreshJointsOf(const GameObject& changed) {
     for (auto& [key, joint] : joints) {
-        joint->Refresh();
+        if (joint->MayHold(changed)) {
+            joint->Refresh();
+        }
     }
 }
 

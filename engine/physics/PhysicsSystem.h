@@ -20,6 +20,7 @@ namespace engine {
 class CharacterJoint;
 class Collider;
 class Component;
+class GameObject;
 class Services;
 
 class PhysicsSystem : public IWorldSystem {
@@ -64,8 +65,9 @@ private:
     void ApplyBody(Collider& collider);
     void AddJoint(CharacterJoint& joint);
     void RemoveJoint(CharacterJoint& joint);
-    // Every joint component makes, keeps or drops its joint after a body entered, left or changed.
-    void RefreshJoints();
+    // The joint components touching changed make, keep or drop their joints after a body of it
+    // entered, left or changed.
+    void RefreshJointsOf(const GameObject& changed);
     void SyncOncePerFrame();
     void WriteBackBodies();
     Collider* Find(ColliderId id) const;

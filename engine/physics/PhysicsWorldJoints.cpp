@@ -1,32 +1,23 @@
 // The joint calls of PhysicsWorld: checking a description and turning it into a joint record.
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BulletScene.h"
 
 namespace engine {
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 constexpr const char* kCreate = "PhysicsWorld::CreateJoint";
-
-bool IsFinite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-bool IsFinite(Quaternion q) {
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
-}
 
 std::string Named(const JointDesc& desc) {
     return std::string(kCreate) + ": joint of collider " + std::to_string(desc.body.value);
 }
 
 void RequireFinite(Vector3 value, const JointDesc& desc, const char* field) {
-    if (!IsFinite(value)) {
+    if (!value.IsFinite()) {
         throw std::invalid_argument(Named(desc) + ": " + field + " must be finite");
     }
 }
@@ -51,7 +42,7 @@ void Validate(const JointDesc& desc) {
     RequireLimit(desc.swingLimit, desc, "swingLimit");
     RequireLimit(desc.twistLimit, desc, "twistLimit");
     if (desc.restRotation &&
-        (!IsFinite(*desc.restRotation) || Quaternion::Dot(*desc.restRotation, *desc.restRotation) < 1e-12f)) {
+        (!desc.restRotation->IsFinite() || Quaternion::Dot(*desc.restRotation, *desc.restRotation) < 1e-12f)) {
         throw std::invalid_argument(Named(desc) + ": restRotation must be a finite, non-zero quaternion");
     }
 }
@@ -77,8 +68,8 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     // At rest the two frames coincide in world space: connected * connectedFrame == body * frame.
     joint->frame = Quaternion::FromToRotation(Vector3::right, desc.axis.Normalized());
     joint->connectedFrame = (rest * joint->frame).Normalized();
-    joint->swingRadians = desc.swingLimit * kDegreesToRadians;
-    joint->twistRadians = desc.twistLimit * kDegreesToRadians;
+    joint->swingRadians = desc.swingLimit * Mathf::Deg2Rad;
+    joint->twistRadians = desc.twistLimit * Mathf::Deg2Rad;
     return scene->InsertJoint(std::move(joint)).id;
 }
 

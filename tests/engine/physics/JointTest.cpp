@@ -375,6 +375,27 @@ TEST(Joint, RagdollSwitchFromAnimatedToDynamicKeepsTheChainTogether) {
     }
 }
 
+// A 1 m dynamic rod standing on end with its top at 5 m.
+ColliderDesc HangingRod() {
+    ColliderDesc rod;
+    rod.shape = CapsuleShape{0.1f, 1.0f, ShapeAxis::Y};
+    rod.motion = MotionType::Dynamic;
+    rod.pose.position = {0.0f, 4.5f, 0.0f};
+    return rod;
+}
+
+// Holds the rod's top end to the world where it is, its axis along the rod.
+JointDesc RodTopJoint(ColliderId rod, float swingLimit, float twistLimit) {
+    JointDesc joint;
+    joint.kind = JointKind::Character;
+    joint.body = rod;
+    joint.anchor = {0.0f, 0.5f, 0.0f};
+    joint.connectedAnchor = {0.0f, 5.0f, 0.0f};
+    joint.swingLimit = swingLimit;
+    joint.twistLimit = twistLimit;
+    return joint;
+}
+
 TEST(Joint, CharacterLimitsHoldAgainstAHardPush) {
     struct Case {
         std::string name;
@@ -393,18 +414,8 @@ TEST(Joint, CharacterLimitsHoldAgainstAHardPush) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsWorld world;
-        ColliderDesc rod;
-        rod.shape = CapsuleShape{0.1f, 1.0f, ShapeAxis::Y};
-        rod.motion = MotionType::Dynamic;
-        rod.pose.position = {0.0f, 4.5f, 0.0f};
-        const ColliderId body = world.CreateCollider(rod);
-        JointDesc joint;
-        joint.kind = JointKind::Character;
-        joint.body = body;
-        joint.anchor = {0.0f, 0.5f, 0.0f};
-        joint.connectedAnchor = {0.0f, 5.0f, 0.0f};
-        joint.swingLimit = c.swingLimit;
-        joint.twistLimit = c.twistLimit;
+        const ColliderId body = world.CreateCollider(HangingRod());
+        JointDesc joint = RodTopJoint(body, c.swingLimit, c.twistLimit);
         world.CreateJoint(joint);
         world.AddForce(body, c.linearPush, ForceMode::VelocityChange);
         world.AddTorque(body, c.angularPush, ForceMode::VelocityChange);
@@ -426,19 +437,10 @@ TEST(Joint, CharacterLimitsHoldAgainstAHardPush) {
 
 TEST(Joint, RestRotationIsWhereTheLimitsAreMeasuredFrom) {
     PhysicsWorld world;
-    ColliderDesc rod;
-    rod.shape = CapsuleShape{0.1f, 1.0f, ShapeAxis::Y};
-    rod.motion = MotionType::Dynamic;
+    ColliderDesc rod = HangingRod();
     rod.useGravity = false;
-    rod.pose.position = {0.0f, 4.5f, 0.0f};
     const ColliderId body = world.CreateCollider(rod);
-    JointDesc joint;
-    joint.kind = JointKind::Character;
-    joint.body = body;
-    joint.anchor = {0.0f, 0.5f, 0.0f};
-    joint.connectedAnchor = {0.0f, 5.0f, 0.0f};
-    joint.swingLimit = 5.0f;
-    joint.twistLimit = 5.0f;
+    JointDesc joint = RodTopJoint(body, 5.0f, 5.0f);
     // Resting tilted 50 degrees about forward, the rod is swung back there from hanging straight.
     joint.restRotation = Quaternion::AngleAxis(50.0f, Vector3::forward);
     world.CreateJoint(joint);
