@@ -90,7 +90,7 @@ TEST(JsonFile, UnreadableFilesAreNamedWithTheCause) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {folder.Path() / "missing.json", "content/x.json: cannot read the file: No such file or directory"},
+        {folder.Path() / "missing.json", "content/x.json: cannot read the file: it does not exist"},
         {folder.Path(), "content/x.json: cannot read the file: it is a directory"},
     };
     for (const Case& c : cases) {
