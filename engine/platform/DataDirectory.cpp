@@ -44,8 +44,8 @@ void DataDirectory::Create() const {
     }
     if (error || !std::filesystem::is_directory(directory)) {
         throw std::runtime_error(
-            "DataDirectory: cannot create the data directory " + directory.string() + ": " +
-            (error ? error.message() : std::string("a file of that name is in the way")));
+            "cannot make the data directory " + directory.string() + ": " +
+            (error ? error.message() : std::string("something that is not a directory is there")));
     }
 }
 
