@@ -135,7 +135,8 @@ private:
 
     const EventKey& FindEventKey(const Json& object) const {
         const EventKey* found = nullptr;
-        for (const auto& [name, value] : object.items()) {
+        for (const auto& item : object.items()) {
+            const std::string& name = item.key();
             if (name == "frame") continue;
             const auto key = std::find_if(eventKeys.begin(), eventKeys.end(),
                                           [&](const EventKey& candidate) { return candidate.name == name; });
