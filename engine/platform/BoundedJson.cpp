@@ -64,13 +64,13 @@ public:
 
     BoundedBuilder(Json& root, const JsonReadOptions& options) : root(root), options(options) {}
 
-    bool null() { return Place(Json(nullptr)) != nullptr; }
-    bool boolean(bool value) { return Place(Json(value)) != nullptr; }
-    bool number_integer(number_integer_t value) { return Place(Json(value)) != nullptr; }
-    bool number_unsigned(number_unsigned_t value) { return Place(Json(value)) != nullptr; }
-    bool number_float(number_float_t value, const string_t&) { return Place(Json(value)) != nullptr; }
-    bool string(string_t& value) { return Place(Json(std::move(value))) != nullptr; }
-    bool binary(binary_t& value) { return Place(Json::binary(std::move(value))) != nullptr; }
+    bool null() { return Scalar(Json(nullptr)); }
+    bool boolean(bool value) { return Scalar(Json(value)); }
+    bool number_integer(number_integer_t value) { return Scalar(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) { return Scalar(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) { return Scalar(Json(value)); }
+    bool string(string_t& value) { return Scalar(Json(std::move(value))); }
+    bool binary(binary_t& value) { return Scalar(Json::binary(std::move(value))); }
 
     bool start_object(std::size_t) { return Open(Json::object()); }
     bool start_array(std::size_t) { return Open(Json::array()); }
@@ -122,6 +122,11 @@ private:
         string_t key;
         std::unordered_map<std::string, std::size_t> keyIndex;
     };
+
+    bool Scalar(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
 
     // Puts a value where the next one belongs: the root, the end of the open list, or the last key.
     Json* Place(Json&& value) {
