@@ -49,7 +49,7 @@ FileReadResult ReadRegularFile(const std::filesystem::path& file, std::size_t ma
     const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (descriptor.Get() < 0) {
         const int error = errno;
-        if (error == ENOENT) return Failure(Outcome::Missing, "it does not exist");
+        if (error == ENOENT) return Failure(Outcome::Missing, std::strerror(error));
         return Failure(Outcome::Failed, std::strerror(error));
     }
     struct stat status {};

@@ -110,7 +110,7 @@ TEST(JsonFile, UnreadableFilesAreNamedWithTheCause) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {folder.Path() / "missing.json", "content/x.json: cannot read the file: it does not exist"},
+        {folder.Path() / "missing.json", "content/x.json: cannot read the file: No such file or directory"},
         {folder.Path(), "content/x.json: cannot read the file: it is a directory"},
         {folder.Path() / "pipe", "content/x.json: cannot read the file: it is a named pipe"},
         {folder.Path() / "huge.json", "content/x.json: cannot read the file: it is larger than 64 MiB"},

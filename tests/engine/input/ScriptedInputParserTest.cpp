@@ -162,7 +162,7 @@ TEST(ScriptedInputParser, a_missing_file_is_an_error_naming_it) {
                 ParseScriptedInputFile("/nonexistent/input.jsonl");
             } catch (const ScriptedInputError& error) {
                 EXPECT_STREQ(error.what(),
-                             "/nonexistent/input.jsonl: the scripted input stream cannot be read: it does not exist");
+                             "/nonexistent/input.jsonl: the scripted input stream cannot be read: No such file or directory");
                 throw;
             }
         },

@@ -34,7 +34,7 @@ TEST_F(RegularFileReadTest, tells_each_kind_of_failure_apart) {
     } cases[] = {
         {"exact", Outcome::Read, ""},
         {"over", Outcome::TooLarge, "it is larger than 100 bytes"},
-        {"missing", Outcome::Missing, "it does not exist"},
+        {"missing", Outcome::Missing, "No such file or directory"},
         {"folder", Outcome::NotRegular, "it is a directory"},
         {"pipe", Outcome::NotRegular, "it is a named pipe"},
         {"endless", Outcome::NotRegular, "it is a device"},
