@@ -21,16 +21,6 @@ engine::DataDirectory ChooseDataDirectory(const AppOptions& options) {
                                  : engine::DataDirectory::FromEnvironment();
 }
 
-void MakeDataDirectory(const engine::DataDirectory& directory) {
-    std::error_code error;
-    std::filesystem::create_directories(directory.Path(), error);
-    if (error || !std::filesystem::is_directory(directory.Path())) {
-        throw std::runtime_error(
-            "cannot make the data directory " + directory.Path().string() + ": " +
-            (error ? error.message() : std::string("something that is not a directory is there")));
-    }
-}
-
 std::uint32_t ChooseSeed(const AppOptions& options, engine::ClockKind clock) {
     if (options.seed) return *options.seed;
     if (clock == engine::ClockKind::Deterministic) return 0;
@@ -58,7 +48,7 @@ BootPlan PlanBoot(const AppOptions& options, engine::ClockKind clock) {
 
 std::unique_ptr<GameWorld> BootGame(const BootPlan& plan, IGameComposition& composition) {
     GameContent content = LoadGameContent(plan.content);
-    MakeDataDirectory(plan.dataDirectory);
+    plan.dataDirectory.Create();
     auto game = std::make_unique<GameWorld>(std::move(content), plan.dataDirectory, plan.world);
     if (plan.inputFile) game->GetInput().AddSource(engine::ScriptedInputSource::FromFile(*plan.inputFile));
     composition.RegisterComponents(game->Components());

@@ -8,7 +8,8 @@ namespace dronegame {
 
 PlatformServices::PlatformServices(const engine::DataDirectory& dataDirectory,
                                    const engine::ContentRoot& content, engine::SoundBank soundBank)
-    : store(dataDirectory),
+    : lock(dataDirectory),
+      store(dataDirectory, lock),
       audio(std::move(soundBank)),
       accounts(engine::SdkAccountSettings::Load(
           engine::SdkAccountSettings::Locate(content.Directory(), dataDirectory))),

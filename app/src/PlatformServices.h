@@ -1,6 +1,7 @@
 #pragma once
 
-// The platform one run of the game stands on, owned together: the key-value store in the data directory,
+// The platform one run of the game stands on, owned together: the lock on the data directory (one running
+// game per folder), the key-value store in it,
 // the application facts, haptics, audio, and the local SDK stand-ins with the account settings. The
 // world's services find each by its interface and by its local class, which tests and the viewer script.
 
@@ -9,6 +10,7 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/FileKeyValueStore.h"
 #include "engine/platform/RecordingHaptics.h"
 #include "engine/sdk/LocalAdMediationSdk.h"
@@ -26,7 +28,9 @@ namespace dronegame {
 class PlatformServices {
 public:
     // The account settings come from the data directory, else the content's settings folder; what is
-    // wrong with them is logged without their values.
+    // wrong with them is logged without their values. Throws engine::DataDirectoryError when another
+    // game holds the data directory or others may write to it, std::runtime_error when the saved data
+    // cannot be read.
     PlatformServices(const engine::DataDirectory& dataDirectory, const engine::ContentRoot& content,
                      engine::SoundBank soundBank);
     PlatformServices(const PlatformServices&) = delete;
@@ -39,6 +43,7 @@ public:
     engine::Application& GetApplication() { return application; }
 
 private:
+    engine::DataDirectoryLock lock;
     engine::FileKeyValueStore store;
     engine::Application application;
     engine::RecordingHaptics haptics;

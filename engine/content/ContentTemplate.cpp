@@ -14,9 +14,11 @@ ContentTemplate::ContentTemplate(std::string path, std::shared_ptr<const nlohman
     : path(std::move(path)), document(std::move(document)), library(library) {}
 
 std::unique_ptr<GameObject> ContentTemplate::Build(Services& services) const {
+    TemplateLibrary::BuildScope scope = library.EnterBuild(path);
     ObjectFileBuilder builder(library.Root().DisplayNameOf(path), library, services);
     auto root = builder.Add(*document, "");
     builder.Finish();
+    if (root) scope.Built(*root);
     return root;
 }
 

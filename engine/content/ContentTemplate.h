@@ -21,7 +21,8 @@ public:
 
     // Its content path, e.g. "templates/units/soldier.json".
     const std::string& Name() const override { return path; }
-    // Throws ContentError with every problem of the file (only a template that was never checked has any).
+    // Throws ContentError with every problem of the file (only a template that was never checked has any),
+    // and when it places templates too deep or builds too many objects (see TemplateLibrary).
     std::unique_ptr<GameObject> Build(Services& services) const override;
 
 private:

@@ -17,7 +17,47 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+std::size_t CountObjects(const GameObject& root) {
+    std::size_t count = 0;
+    std::vector<const Transform*> pending{&root.GetTransform()};
+    while (!pending.empty()) {
+        const Transform* next = pending.back();
+        pending.pop_back();
+        ++count;
+        for (std::size_t i = 0; i < next->ChildCount(); ++i) pending.push_back(&next->GetChild(i));
+    }
+    return count;
+}
+
 }  // namespace
+
+TemplateLibrary::BuildScope::~BuildScope() {
+    library.building.pop_back();
+}
+
+void TemplateLibrary::BuildScope::Built(const GameObject& root) {
+    // The tree holds what the builds inside this one made, so it replaces their count.
+    library.objectsBuilt = objectsBefore + CountObjects(root);
+    if (library.objectsBuilt > maxObjectsPerInstance) {
+        throw ContentError(ContentIssue{library.root.DisplayNameOf(library.building.front()), "",
+                                        "one instance would build more than " +
+                                            std::to_string(maxObjectsPerInstance) +
+                                            " objects (counting the templates placed inside it)"});
+    }
+}
+
+TemplateLibrary::BuildScope TemplateLibrary::EnterBuild(const std::string& path) {
+    if (building.size() >= maxNesting) {
+        std::string chain;
+        for (const std::string& outer : building) chain += outer + " -> ";
+        throw ContentError(ContentIssue{root.DisplayNameOf(path), "",
+                                        "templates are placed inside one another more than " +
+                                            std::to_string(maxNesting) + " deep: " + chain + path});
+    }
+    if (building.empty()) objectsBuilt = 0;
+    building.push_back(path);
+    return BuildScope(*this, objectsBuilt);
+}
 
 TemplateLibrary::TemplateLibrary(ContentRoot root, const ComponentRegistry& components, Services& services)
     : root(std::move(root)), components(components), services(services) {}

@@ -3,6 +3,7 @@
 // The object templates of one world by content path, read and checked (built once) on first use, then
 // kept; a chain of instances back to a template is an error. Provide it to the world's services.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,10 +17,35 @@ namespace engine {
 
 class ComponentRegistry;
 class ContentTemplate;
+class GameObject;
 class Services;
 
 class TemplateLibrary {
 public:
+    // One instance, with the instances inside it, builds at most this many objects: a few templates
+    // that each place many of the next would otherwise multiply past any memory.
+    static constexpr std::size_t maxObjectsPerInstance = 100000;
+    // Templates placed inside one another, the outermost one counted.
+    static constexpr std::size_t maxNesting = 16;
+
+    // Counts one template build while it lasts; ContentTemplate makes one around each build.
+    class BuildScope {
+    public:
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+        ~BuildScope();
+        // The tree this build made; throws ContentError naming the outermost template when the
+        // instance being built has now made more than maxObjectsPerInstance objects.
+        void Built(const GameObject& root);
+
+    private:
+        friend class TemplateLibrary;
+        BuildScope(TemplateLibrary& library, std::size_t objectsBefore)
+            : library(library), objectsBefore(objectsBefore) {}
+        TemplateLibrary& library;
+        std::size_t objectsBefore;
+    };
+
     // The registry and the services must outlive the library.
     TemplateLibrary(ContentRoot root, const ComponentRegistry& components, Services& services);
     TemplateLibrary(const TemplateLibrary&) = delete;
@@ -41,6 +67,10 @@ public:
     // it) is handed out as it is, since a field only builds it later.
     TemplateLookup LoadForField(std::string_view path);
 
+    // Starts a build of the template at path; throws ContentError naming it when templates are
+    // placed inside one another more than maxNesting deep.
+    BuildScope EnterBuild(const std::string& path);
+
 private:
     struct Loaded {
         std::shared_ptr<const ContentTemplate> found;
@@ -60,6 +90,9 @@ private:
         bool instanced;
     };
     std::vector<Loading> loading;
+    // The builds under way, the outermost first, and the objects the outermost one has made so far.
+    std::vector<std::string> building;
+    std::size_t objectsBuilt = 0;
 };
 
 }  // namespace engine

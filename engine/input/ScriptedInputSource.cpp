@@ -143,8 +143,10 @@ void ScriptedInputSource::StartGesture(const ScriptedInputEvent& event, InputFee
 }
 
 bool ScriptedInputSource::Advance(const Gesture& gesture, InputFeed& feed) const {
-    const auto step = static_cast<int>(feed.Frame() - gesture.startFrame);
-    const int moves = gesture.event->kind == Kind::Drag ? gesture.event->frames : 0;
+    // Counted in 64 bits: a drag over the most frames allowed would wrap an int on its last step.
+    const std::uint64_t step = feed.Frame() - gesture.startFrame;
+    const std::uint64_t moves =
+        gesture.event->kind == Kind::Drag ? static_cast<std::uint64_t>(gesture.event->frames) : 0;
     if (step <= moves) {
         const float progress = static_cast<float>(step) / static_cast<float>(moves);
         feed.FingerMove(gesture.fingerId, Vector2::LerpUnclamped(gesture.from, gesture.to, progress));

@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFileWrite.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,10 +9,16 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
+constexpr std::string_view temporarySuffix = ".tmp";
+constexpr std::string_view uniqueMarker = "-XXXXXX";
 
 std::runtime_error WriteError(const std::filesystem::path& file, const std::string& step, int errorNumber) {
     return std::runtime_error("cannot save " + file.string() + ": " + step +
@@ -50,39 +57,71 @@ void WriteAll(int descriptor, std::string_view contents, const std::filesystem::
     }
 }
 
-void WriteAndSyncTemporary(const std::filesystem::path& temporary, std::string_view contents,
+// mkostemp creates the file with O_EXCL, which fails on any existing name, a link included, and
+// gives it mode 0600: a save is the player's own.
+int CreateTemporary(const std::filesystem::path& file, std::string& temporary) {
+    temporary = file.string() + std::string(temporarySuffix) + std::string(uniqueMarker);
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) throw WriteError(file, "creating a temporary file beside it", errno);
+    return descriptor;
+}
+
+void WriteAndSyncTemporary(FileDescriptor& descriptor, std::string_view contents,
                            const std::filesystem::path& file) {
-    FileDescriptor descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (descriptor.Get() < 0) throw WriteError(file, "creating " + temporary.string(), errno);
     WriteAll(descriptor.Get(), contents, file);
     if (::fsync(descriptor.Get()) != 0) throw WriteError(file, "flushing the temporary file", errno);
     if (descriptor.Close() != 0) throw WriteError(file, "closing the temporary file", errno);
 }
 
-// Without this the rename itself may be lost by a power cut, bringing back the old contents.
+// Without this the rename itself may be lost by a power cut, bringing back the old contents; the new
+// contents are in place all the same, so a failure here is only worth a warning.
 void SyncDirectory(const std::filesystem::path& directory, const std::filesystem::path& file) {
     FileDescriptor descriptor(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.Get() < 0) throw WriteError(file, "opening its directory", errno);
-    if (::fsync(descriptor.Get()) != 0) throw WriteError(file, "flushing its directory", errno);
+    const char* step = nullptr;
+    if (descriptor.Get() < 0) {
+        step = "opening its folder";
+    } else if (::fsync(descriptor.Get()) != 0) {
+        step = "flushing its folder";
+    } else {
+        return;
+    }
+    const int errorNumber = errno;
+    Log::Warning("saved " + file.string() + ", but " + step + " failed: " + std::strerror(errorNumber) +
+                 "; a power cut now may bring back its earlier contents");
 }
 
 }  // namespace
 
-std::filesystem::path AtomicWriteTemporaryPath(const std::filesystem::path& file) {
-    auto temporary = file;
-    temporary += ".tmp";
-    return temporary;
+bool IsAtomicWriteLeftover(const std::filesystem::path& file, const std::filesystem::path& candidate) {
+    if (candidate.parent_path() != file.parent_path()) return false;
+    const std::string stem = file.filename().string() + std::string(temporarySuffix);
+    const std::string name = candidate.filename().string();
+    if (name == stem) return true;
+    return name.size() == stem.size() + uniqueMarker.size() && name.starts_with(stem + "-");
+}
+
+void RemoveAtomicWriteLeftovers(const std::filesystem::path& file) {
+    const auto directory = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const auto candidate = file.has_parent_path() ? entry->path() : entry->path().filename();
+        if (!IsAtomicWriteLeftover(file, candidate)) continue;
+        std::error_code kind;
+        if (!entry->is_regular_file(kind) || entry->is_symlink(kind)) continue;
+        ::unlink(entry->path().c_str());
+    }
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
-    const auto temporary = AtomicWriteTemporaryPath(file);
+    std::string temporary;
+    FileDescriptor descriptor(CreateTemporary(file, temporary));
     try {
-        WriteAndSyncTemporary(temporary, contents, file);
+        WriteAndSyncTemporary(descriptor, contents, file);
         if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-            throw WriteError(file, "renaming " + temporary.string() + " over it", errno);
+            throw WriteError(file, "renaming " + temporary + " over it", errno);
         }
     } catch (...) {
-        // unlink leaves a directory in the way alone (EISDIR), so only our own leftover goes.
         ::unlink(temporary.c_str());
         throw;
     }

@@ -1,5 +1,8 @@
 #include "engine/platform/DataDirectory.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -32,14 +35,22 @@ DataDirectory DataDirectory::FromEnvironment() {
     return DataDirectory(std::filesystem::path(home) / ".local" / "share" / gameFolderName);
 }
 
-std::filesystem::path DataDirectory::FilePath(std::string_view fileName) const {
+void DataDirectory::Create() const {
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
+    if (directory.has_parent_path()) std::filesystem::create_directories(directory.parent_path(), error);
+    // Saves are the user's own; a folder others may write to would let them plant links in it.
+    if (!error && ::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = std::error_code(errno, std::generic_category());
+    }
     if (error || !std::filesystem::is_directory(directory)) {
         throw std::runtime_error(
-            "DataDirectory: cannot create the data directory " + directory.string() + ": " +
-            (error ? error.message() : std::string("a file of that name is in the way")));
+            "cannot make the data directory " + directory.string() + ": " +
+            (error ? error.message() : std::string("something that is not a directory is there")));
     }
+}
+
+std::filesystem::path DataDirectory::FilePath(std::string_view fileName) const {
+    Create();
     return directory / fileName;
 }
 

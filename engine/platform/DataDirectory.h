@@ -16,6 +16,10 @@ public:
 
     const std::filesystem::path& Path() const { return directory; }
 
+    // Makes the folder when missing, readable and writable by the user alone (its parents as usual).
+    // Throws std::runtime_error naming the folder when it cannot be made.
+    void Create() const;
+
     // The path of a file inside the folder; creates the folder on first use.
     std::filesystem::path FilePath(std::string_view fileName) const;
 

@@ -1,17 +1,15 @@
 #include "engine/platform/FileKeyValueStore.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFileWrite.h"
+#include "engine/platform/BoundedJson.h"
+#include "engine/platform/RegularFileRead.h"
 
 namespace engine {
 
@@ -19,26 +17,24 @@ namespace {
 
 constexpr std::string_view storeFileName = "store.json";
 
-struct ReadResult {
+// Far deeper than a store of strings (one level) needs.
+constexpr std::size_t maxDepth = 16;
+
+struct ParseResult {
     std::map<std::string, std::string> values;
-    std::string problem;  // empty when the file was read
+    std::string problem;  // empty when the text is a store
 };
 
-ReadResult ReadStoreFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return {{}, std::string("cannot be opened: ") + std::strerror(errno)};
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) return {{}, "cannot be read"};
+ParseResult ParseStore(const std::string& text) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        // The parser's own message quotes the file's text, which stays out of the log.
-        return {{}, "is not valid JSON (error at byte " + std::to_string(error.byte) + ")"};
+        document = ReadJson(text, {.maxDepth = maxDepth, .onDuplicateKey = {}});
+    } catch (const JsonReadError& error) {
+        // Its message names the byte, never the file's text, which stays out of the log.
+        return {{}, std::string("is not a store: ") + error.what()};
     }
     if (!document.is_object()) return {{}, "is not a JSON object"};
-    ReadResult result;
+    ParseResult result;
     for (const auto& [key, value] : document.items()) {
         if (!value.is_string()) return {{}, "has a value that is not a string under the key \"" + key + "\""};
         result.values.emplace(key, value.get<std::string>());
@@ -62,20 +58,38 @@ FileKeyValueStore::FileKeyValueStore(const DataDirectory& directory)
     Load();
 }
 
+FileKeyValueStore::FileKeyValueStore(const DataDirectory& directory, const DataDirectoryLock& heldLock)
+    : file(directory.FilePath(storeFileName)) {
+    if (heldLock.Directory() != directory.Path()) {
+        throw std::logic_error("FileKeyValueStore: the lock held is for " + heldLock.Directory().string() +
+                               ", not for " + directory.Path().string());
+    }
+    RemoveAtomicWriteLeftovers(file);
+    Load();
+}
+
 void FileKeyValueStore::Load() {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) return;
-    if (status.type() != std::filesystem::file_type::regular) {
-        MoveAsideUnreadable("is not a regular file");
+    FileReadResult read = ReadRegularFile(file, maxFileBytes);
+    switch (read.outcome) {
+        case FileReadResult::Outcome::Missing:
+            return;
+        case FileReadResult::Outcome::NotRegular:
+        case FileReadResult::Outcome::Failed:
+            // A failing disk or a permission is no reason to give up the saves in the file.
+            throw std::runtime_error("FileKeyValueStore: the saved data in " + file.string() +
+                                     " cannot be read: " + read.problem + "; it was left as it is");
+        case FileReadResult::Outcome::TooLarge:
+            MoveAsideUnreadable("is not a store: " + read.problem);
+            return;
+        case FileReadResult::Outcome::Read:
+            break;
+    }
+    ParseResult parsed = ParseStore(read.contents);
+    if (!parsed.problem.empty()) {
+        MoveAsideUnreadable(parsed.problem);
         return;
     }
-    auto read = ReadStoreFile(file);
-    if (!read.problem.empty()) {
-        MoveAsideUnreadable(read.problem);
-        return;
-    }
-    values = std::move(read.values);
+    values = std::move(parsed.values);
 }
 
 void FileKeyValueStore::MoveAsideUnreadable(const std::string& reason) {
@@ -136,10 +150,16 @@ void FileKeyValueStore::WriteThrough(const std::string& changedKey) const {
     std::string text;
     try {
         text = nlohmann::json(values).dump(2) + "\n";
-    } catch (const nlohmann::json::type_error&) {
+    } catch (const nlohmann::json::exception&) {
         throw std::invalid_argument("FileKeyValueStore: the entry \"" + changedKey +
                                     "\" has text that is not valid UTF-8 and cannot be stored in " +
                                     file.string());
+    }
+    // A file the next start would refuse to read is never written.
+    if (text.size() > maxFileBytes) {
+        throw std::invalid_argument("FileKeyValueStore: the change to \"" + changedKey + "\" would make " +
+                                    file.string() + " larger than " + ByteCountText(maxFileBytes) +
+                                    "; it was not saved");
     }
     try {
         WriteFileAtomically(file, text);

@@ -1,8 +1,6 @@
 #include "engine/sdk/SdkAccountSettings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
@@ -11,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BoundedJson.h"
+#include "engine/platform/RegularFileRead.h"
 
 namespace engine {
 
@@ -80,22 +80,26 @@ struct Document {
     std::string problem;  // empty when the file was read
 };
 
+// A settings file of four short keys; anything larger or deeper is not one.
+constexpr std::size_t maxFileBytes = 64 * 1024;
+constexpr std::size_t maxDepth = 8;
+
 Document ReadDocument(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return {{}, "the settings file does not exist"};
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return {{}, "the settings file cannot be opened"};
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad()) return {{}, "the settings file cannot be read"};
+    const FileReadResult read = ReadRegularFile(file, maxFileBytes);
+    if (!read.IsRead()) {
+        return {{}, read.outcome == FileReadResult::Outcome::Missing
+                        ? "the settings file does not exist"
+                        : "the settings file cannot be read: " + read.problem};
+    }
     try {
-        auto json = nlohmann::json::parse(text);
+        auto json = ReadJson(read.contents, {.maxDepth = maxDepth, .onDuplicateKey = {}});
         if (!json.is_object()) return {{}, "the settings file is not a JSON object"};
         return {std::move(json), ""};
-    } catch (const nlohmann::json::parse_error& parseError) {
-        // The parser's message quotes the text near the error, which may be a key.
-        return {
-            {},
-            "the settings file is not valid JSON (error at byte " + std::to_string(parseError.byte) + ")"};
+    } catch (const JsonReadError& error) {
+        // Its message names the byte only: the parser's own words quote the text, which may be a key.
+        return {{}, std::string("the settings file is not valid JSON (") + error.what() + ")"};
+    } catch (const nlohmann::json::exception&) {
+        return {{}, "the settings file is not valid JSON"};
     }
 }
 

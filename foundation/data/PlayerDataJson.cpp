@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/platform/BoundedJson.h"
+
 namespace Game::Scripts::Infrastructure {
 
 namespace {
@@ -152,12 +154,55 @@ SpecialWeaponData ReadSpecialWeapon(const StoredObject& stored) {
     return weapon;
 }
 
+// A record is three levels deep; deeper text is not a record, and would be slow to walk.
+constexpr std::size_t maxDepth = 16;
+
 Json ParseText(std::string_view text) {
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw UnreadablePlayerDataError("the text is not JSON (byte " + std::to_string(error.byte) + ")");
+        return engine::ReadOrderedJson(text, {.maxDepth = maxDepth, .onDuplicateKey = {}});
+    } catch (const engine::JsonReadError& error) {
+        const std::string byte = " (byte " + std::to_string(error.Byte()) + ")";
+        switch (error.GetKind()) {
+            case engine::JsonReadError::Kind::TooDeep:
+                throw UnreadablePlayerDataError("the text is nested deeper than a record" + byte);
+            case engine::JsonReadError::Kind::NumberOutOfRange:
+                throw UnreadablePlayerDataError("the text has a number beyond the range of a double" + byte);
+            case engine::JsonReadError::Kind::Malformed:
+                break;
+        }
+        throw UnreadablePlayerDataError("the text is not JSON" + byte);
     }
+}
+
+PlayerData ReadRecord(const Json& json) {
+    const StoredObject stored(json, "");
+    PlayerData data;
+    stored.Read("Level", data.Level);
+    stored.Read("RealLevel", data.RealLevel);
+    stored.Read("Money", data.Money);
+    stored.Read("CurrentDroneID", data.CurrentDroneID);
+    ReadList(stored, "DronePurchaseStatuses", data.DronePurchaseStatuses, ReadDrone);
+    stored.Read("CurrentMachineGunID", data.CurrentMachineGunID);
+    ReadList(stored, "MachineGunPurchaseStatuses", data.MachineGunPurchaseStatuses,
+             ReadItem<MachineGunItemData>);
+    stored.Read("CurrentRocketID", data.CurrentRocketID);
+    ReadList(stored, "RocketPurchaseStatuses", data.RocketPurchaseStatuses, ReadItem<RocketItemData>);
+    ReadList(stored, "SpecialWeapon", data.SpecialWeapon, ReadSpecialWeapon);
+    stored.Read("isTutorialDone", data.isTutorialDone);
+    stored.Read("tutorialStage", data.tutorialStage);
+    stored.Read("isSoundOn", data.isSoundOn);
+    stored.Read("isMusicOn", data.isMusicOn);
+    stored.Read("isVibrationOn", data.isVibrationOn);
+    stored.Read("LastLevelResult", data.LastLevelResult);
+    if (const Json* wave = stored.Find("LastWaveData")) {
+        const StoredObject waveObject(*wave, "LastWaveData");
+        waveObject.Read("Index", data.LastWaveData.Index);
+        waveObject.Read("LevelType", data.LastWaveData.LevelType);
+    }
+    stored.Read("appVersion", data.appVersion);
+    // A negative level would index the level lists out of range.
+    if (data.Level < 0) throw UnreadablePlayerDataError("Level is negative");
+    return data;
 }
 
 }  // namespace
@@ -189,34 +234,12 @@ std::string PlayerDataToJson(const PlayerData& data) {
 
 PlayerData PlayerDataFromJson(std::string_view text) {
     const Json json = ParseText(text);
-    const StoredObject stored(json, "");
-    PlayerData data;
-    stored.Read("Level", data.Level);
-    stored.Read("RealLevel", data.RealLevel);
-    stored.Read("Money", data.Money);
-    stored.Read("CurrentDroneID", data.CurrentDroneID);
-    ReadList(stored, "DronePurchaseStatuses", data.DronePurchaseStatuses, ReadDrone);
-    stored.Read("CurrentMachineGunID", data.CurrentMachineGunID);
-    ReadList(stored, "MachineGunPurchaseStatuses", data.MachineGunPurchaseStatuses,
-             ReadItem<MachineGunItemData>);
-    stored.Read("CurrentRocketID", data.CurrentRocketID);
-    ReadList(stored, "RocketPurchaseStatuses", data.RocketPurchaseStatuses, ReadItem<RocketItemData>);
-    ReadList(stored, "SpecialWeapon", data.SpecialWeapon, ReadSpecialWeapon);
-    stored.Read("isTutorialDone", data.isTutorialDone);
-    stored.Read("tutorialStage", data.tutorialStage);
-    stored.Read("isSoundOn", data.isSoundOn);
-    stored.Read("isMusicOn", data.isMusicOn);
-    stored.Read("isVibrationOn", data.isVibrationOn);
-    stored.Read("LastLevelResult", data.LastLevelResult);
-    if (const Json* wave = stored.Find("LastWaveData")) {
-        const StoredObject waveObject(*wave, "LastWaveData");
-        waveObject.Read("Index", data.LastWaveData.Index);
-        waveObject.Read("LevelType", data.LastWaveData.LevelType);
+    try {
+        return ReadRecord(json);
+    } catch (const nlohmann::json::exception&) {
+        // Whatever else the library refuses is an unreadable record too.
+        throw UnreadablePlayerDataError("the text is not a record");
     }
-    stored.Read("appVersion", data.appVersion);
-    // A negative level would index the level lists out of range.
-    if (data.Level < 0) throw UnreadablePlayerDataError("Level is negative");
-    return data;
 }
 
 }  // namespace Game::Scripts::Infrastructure

@@ -20,8 +20,8 @@ public:
 std::string PlayerDataToJson(const PlayerData& data);
 
 // Keys it does not know are ignored; a missing key keeps a new record's value. Throws
-// UnreadablePlayerDataError for text that is not a JSON object, a value of the wrong kind, a number
-// outside the 32-bit range or a negative Level.
+// UnreadablePlayerDataError (and nothing else) for text that is not a JSON object, is nested deeper than a
+// record can be, has a value of the wrong kind, a number outside the 32-bit range or a negative Level.
 PlayerData PlayerDataFromJson(std::string_view text);
 
 }  // namespace Game::Scripts::Infrastructure

@@ -1,5 +1,6 @@
 #include "foundation/scenes/SceneController.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -20,7 +21,11 @@ void SceneController::Construct(const Configs::SceneConfig& config, UI::LoadingS
 }
 
 void SceneController::Initialize() {
-    _disposable.Add(_levelEvents->OnGameStart().Subscribe([this] { ++_dataController->Data().RealLevel; }));
+    _disposable.Add(_levelEvents->OnGameStart().Subscribe([this] {
+        // A saved count at the top of the range stays there rather than wrapping.
+        int& realLevel = _dataController->Data().RealLevel;
+        if (realLevel < std::numeric_limits<int>::max()) ++realLevel;
+    }));
     MoveToLobby();
 }
 

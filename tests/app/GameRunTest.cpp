@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/src/ExitCode.h"
@@ -11,6 +12,7 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/FileKeyValueStore.h"
 #include "tests/app/ProbeComposition.h"
 #include "tests/app/QuitProbe.h"
@@ -128,6 +130,43 @@ TEST_F(GameRun, an_input_stream_that_cannot_be_read_stops_before_the_first_frame
     EXPECT_EQ(Run(), ExitCode::failure);
     EXPECT_TRUE(log.Contains("dronegame: cannot start:"));
     EXPECT_TRUE(log.Contains("missing.jsonl"));
+}
+
+TEST_F(GameRun, an_input_stream_that_is_not_a_file_stops_before_the_first_frame) {
+    std::filesystem::create_directories(temporary.Path() / "folder");
+    for (const auto& [input, problem] : {std::pair{temporary.Path() / "folder", "it is a directory"},
+                                         std::pair{std::filesystem::path("/dev/zero"), "it is a device"}}) {
+        options.inputFile = input;
+        EXPECT_EQ(Run(), ExitCode::failure);
+        EXPECT_TRUE(log.Contains("dronegame: cannot start: " + input.string() +
+                                 ": the scripted input stream cannot be read: " + problem));
+    }
+}
+
+TEST_F(GameRun, a_second_game_on_the_same_data_directory_says_so_and_fails) {
+    const engine::DataDirectoryLock firstGame{engine::DataDirectory(DataDir())};
+    EXPECT_EQ(Run(), ExitCode::failure);
+    EXPECT_TRUE(log.Contains("dronegame: cannot start: the data directory " + DataDir().string() +
+                             " is in use by another running game"));
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "store.json"));
+}
+
+TEST_F(GameRun, saved_data_that_cannot_be_read_stops_the_start_and_is_left_alone) {
+    std::filesystem::create_directories(DataDir() / "store.json");
+    EXPECT_EQ(Run(), ExitCode::failure);
+    EXPECT_TRUE(log.Contains("dronegame: cannot start: FileKeyValueStore: the saved data in " +
+                             (DataDir() / "store.json").string() +
+                             " cannot be read: it is a directory; it was left as it is"));
+    EXPECT_TRUE(std::filesystem::is_directory(DataDir() / "store.json"));
+}
+
+TEST_F(GameRun, a_data_directory_others_may_write_to_is_refused) {
+    std::filesystem::create_directories(DataDir());
+    std::filesystem::permissions(DataDir(), std::filesystem::perms::all);
+    EXPECT_EQ(Run(), ExitCode::failure);
+    EXPECT_TRUE(log.Contains("can be written by other users (mode 0777); make it private with: chmod 700 " +
+                             DataDir().string()));
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "store.json"));
 }
 
 TEST_F(GameRun, a_file_where_the_data_directory_goes_stops_the_run) {

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -51,6 +55,17 @@ const std::vector<MalformedCase> malformedCases = {
     {"DuplicateKeysDeepInside",
      R"({"list": [{"x": 1}, {"x": 1, "y": [0, {"z": 1, "z": 2}], "x": 3}]})",
      {bad + "list[1].y[1].z: duplicate key", bad + "list[1].x: duplicate key"}},
+    {"ChildrenNestedFarTooDeep",
+     "{\"children\": [\n" + std::string(100000, '['),
+     {bad + "malformed JSON at line 2, column 127: lists and objects nested deeper than 128 levels"}},
+    {"ValuesNestedOnePastTheBound",
+     "{\"fields\": {\"v\":\n  " + std::string(127, '[') + std::string(127, ']') + "}}",
+     {bad + "malformed JSON at line 2, column 129: lists and objects nested deeper than 128 levels"}},
+    {"NumberBeyondADouble", "{\"cost\":\n  1e400}", {bad + "malformed JSON at line 2, column 7: a number beyond the range of a double"}},
+    {"BadUtf8",
+     "{\"name\": \"\xc3(\"}",
+     {bad + "malformed JSON at line 1, column 12: syntax error while parsing value - invalid string: "
+            "ill-formed UTF-8 byte; last read: '\"\xc3('"}},
 };
 
 class MalformedJson : public ::testing::TestWithParam<MalformedCase> {};
@@ -69,6 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, MalformedJson, ::testing::ValuesIn(malformedCase
                          [](const ::testing::TestParamInfo<MalformedCase>& info) {
                              return info.param.label;
                          });
+
+TEST(JsonFile, NestingUpToTheBoundReads) {
+    const std::string text = "{\"v\": " + std::string(127, '[') + std::string(127, ']') + "}";
+    EXPECT_EQ(ParseJsonText(text, "deep.json").dump(), "{\"v\":" + std::string(127, '[') + std::string(127, ']') + "}");
+}
 
 TEST(JsonFile, KeysWithTheSameNameInDifferentObjectsAreFine) {
     const auto json =
@@ -92,7 +112,14 @@ TEST(JsonFile, UnreadableFilesAreNamedWithTheCause) {
     const std::vector<Case> cases = {
         {folder.Path() / "missing.json", "content/x.json: cannot read the file: No such file or directory"},
         {folder.Path(), "content/x.json: cannot read the file: it is a directory"},
+        {folder.Path() / "pipe", "content/x.json: cannot read the file: it is a named pipe"},
+        {folder.Path() / "huge.json", "content/x.json: cannot read the file: it is larger than 64 MiB"},
+        // Reading this file fails in the kernel, as a failing disk would.
+        {"/proc/self/mem", "content/x.json: cannot read the file: " + std::string(std::strerror(EIO))},
     };
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    std::filesystem::resize_file((WriteWholeFile(folder.Path() / "huge.json", ""), folder.Path() / "huge.json"),
+                                 maxContentFileBytes + 1);
     for (const Case& c : cases) {
         try {
             LoadJsonFile(c.path, "content/x.json");

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <utility>
 
 #include <ostream>
 #include <string>
@@ -93,6 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      false,
                      {"not a JSON object", "not a JSON object"}},
+        SettingsCase{"number_beyond_a_double",
+                     SettingsText(Quoted(validSdkKey), Quoted(validAdUnit), Quoted(validDevKey), "1e999"),
+                     false,
+                     false,
+                     {"not valid JSON (a JSON number out of range", "not valid JSON"}},
+        SettingsCase{"nested_ten_thousand_deep",
+                     "{\"adSdkKey\": \"" + validSdkKey + "\", \"x\": " + std::string(10000, '['),
+                     false,
+                     false,
+                     {"not valid JSON (JSON nested too deeply", "not valid JSON"}},
+        SettingsCase{"bad_utf8_next_to_a_value",
+                     "{\"adSdkKey\": \"" + validSdkKey + "\xff\"}",
+                     false,
+                     false,
+                     {"not valid JSON (malformed JSON at byte", "not valid JSON"}},
+        SettingsCase{"larger_than_a_settings_file",
+                     validSettings + std::string(64 * 1024, ' '),
+                     false,
+                     false,
+                     {"cannot be read: it is larger than 64 KiB", "cannot be read: it is larger than 64 KiB"}},
         SettingsCase{"sdk_key_too_short",
                      SettingsText(Quoted(validSdkKey.substr(1)), Quoted(validAdUnit), Quoted(validDevKey),
                                   Quoted(validAppId)),
@@ -128,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {"rewardedAdUnitId is missing", "attributionDevKey is missing; storeAppId is missing"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SdkAccountSettings, settings_that_are_not_a_regular_file_configure_nothing_without_waiting) {
+    testing::TemporaryDirectory directory;
+    std::filesystem::create_directory(directory.Path() / "folder");
+    ASSERT_EQ(::mkfifo((directory.Path() / "pipe").c_str(), 0600), 0);
+    for (const auto& [file, problem] : {std::pair{directory.Path() / "folder", "it is a directory"},
+                                        std::pair{directory.Path() / "pipe", "it is a named pipe"},
+                                        std::pair{std::filesystem::path("/dev/zero"), "it is a device"}}) {
+        const LogCapture log;
+        const auto settings = SdkAccountSettings::Load(file);
+        EXPECT_FALSE(settings.IsAdMediationConfigured());
+        EXPECT_FALSE(settings.IsAttributionConfigured());
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find(std::string("cannot be read: ") + problem), std::string::npos) << lines[0];
+    }
+}
 
 TEST(SdkAccountSettings, committed_template_parses_and_configures_nothing) {
     const auto repository =

@@ -145,5 +145,39 @@ TEST(PlayerDataJson, text_that_is_not_json_is_unreadable) {
     }
 }
 
+TEST(PlayerDataJson, hostile_text_is_only_ever_unreadable) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string problem;
+    };
+    const std::string deep(100000, '[');
+    const Case cases[] = {
+        {"nested a hundred thousand deep", deep, "the text is nested deeper than a record (byte 17)"},
+        {"nested past the bound in a list",
+         R"({"SpecialWeapon":[)" + std::string(15, '[') + std::string(16, ']') + "}",
+         "the text is nested deeper than a record (byte 33)"},
+        {"number beyond a double", R"({"Money":1e999})", "the text has a number beyond the range of a double (byte 14)"},
+        {"negative number beyond a double", R"({"Level":-1e400})",
+         "the text has a number beyond the range of a double (byte 15)"},
+        {"bad UTF-8", "{\"appVersion\":\"2.18\xc0\xaf\"}", "the text is not JSON (byte 20)"},
+        {"list of the wrong kind a million long", R"({"RocketPurchaseStatuses":[)" + [] {
+             std::string many;
+             for (int i = 0; i < 1000000; ++i) many += i == 0 ? "1" : ",1";
+             return many;
+         }() + "]}",
+         "RocketPurchaseStatuses[0] is not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            PlayerDataFromJson(c.stored);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const UnreadablePlayerDataError& error) {
+            EXPECT_EQ(error.what(), c.problem);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Game::Scripts::Infrastructure

@@ -69,6 +69,8 @@ TEST(PlayerDataLoad, the_version_rule_keeps_2_18_and_later_and_replaces_the_rest
     const std::string noVersion = R"({"Level":5})";
     const std::string negativeLevel = R"({"Level":-3,"appVersion":"2.18"})";
     const std::string wrongType = R"({"Level":5,"Money":"lots","appVersion":"2.18"})";
+    const std::string tooDeep = R"({"Level":5,"LastWaveData":)" + std::string(5000, '[');
+    const std::string hugeNumber = R"({"Level":5,"RealLevel":1e999,"appVersion":"2.18"})";
     const std::vector<Case> cases{
         {"no key", std::nullopt, 0, {JsonLine(""), Info("[PlayerDataController] Json is empty")}},
         {"empty text", "", 0, {JsonLine(""), Info("[PlayerDataController] Json is empty")}},
@@ -121,6 +123,16 @@ TEST(PlayerDataLoad, the_version_rule_keeps_2_18_and_later_and_replaces_the_rest
          {JsonLine(wrongType),
           Warning("[PlayerDataController] Json is unreadable: Money is not a 32-bit integer. Save will be "
                   "recreated.")}},
+        {"nested far too deep",
+         tooDeep,
+         0,
+         {JsonLine(tooDeep), Warning("[PlayerDataController] Json is unreadable: the text is nested deeper than a "
+                                     "record (byte 42). Save will be recreated.")}},
+        {"number beyond a double",
+         hugeNumber,
+         0,
+         {JsonLine(hugeNumber), Warning("[PlayerDataController] Json is unreadable: the text has a number beyond "
+                                        "the range of a double (byte 28). Save will be recreated.")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

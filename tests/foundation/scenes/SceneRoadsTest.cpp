@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +164,14 @@ TEST_F(SceneRoads, every_battle_start_counts_in_real_level_until_the_service_is_
     levelEvents.OnGameStart().Execute();
 
     EXPECT_EQ(data.record.RealLevel, 2);
+}
+
+TEST_F(SceneRoads, a_real_level_at_the_top_of_the_range_stays_there) {
+    data.record.RealLevel = std::numeric_limits<int>::max() - 1;
+    controller.Initialize();
+    levelEvents.OnGameStart().Execute();
+    levelEvents.OnGameStart().Execute();
+    EXPECT_EQ(data.record.RealLevel, std::numeric_limits<int>::max());
 }
 
 }  // namespace
