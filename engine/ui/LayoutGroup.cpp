@@ -38,7 +38,9 @@ Vector2 AlignmentFractions(TextAlignment alignment) {
 
 void LayoutGroup::LayOutAll(const Services& services) {
     // Hierarchy order puts an outer group before the groups below it.
-    for (LayoutGroup* group : services.FindObjectsOfType<LayoutGroup>()) group->LayOut();
+    for (LayoutGroup* group : services.FindObjectsOfType<LayoutGroup>()) {
+        if (group->Enabled()) group->LayOut();
+    }
 }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
