@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/camera/RenderTexture.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "tests/engine/render/GoldenImage.h"
 #include "tests/engine/render/RenderedSceneFixture.h"
@@ -57,6 +58,8 @@ public:
     Camera* preview = nullptr;
     RawImage* image = nullptr;
 };
+
+using LaidOutInterfaceTest = RenderedSceneFixture;
 
 ::testing::AssertionResult Near(PixelImage::Pixel actual, PixelImage::Pixel expected) {
     for (std::size_t channel = 0; channel < 3; ++channel) {
@@ -135,6 +138,26 @@ TEST_F(CameraPreviewTest, AReleasedTextureFreesItsTarget) {
     texture.reset();
     Render();
     EXPECT_EQ(viewer->RenderTextureTargetCount(), 0u);
+}
+
+// Children added after the last frame are drawn where their group places them in the next one.
+TEST_F(LaidOutInterfaceTest, CellsAddedBetweenFramesAreDrawnInTheirPlaces) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Render(1);
+    GameObject& canvasObject = world.GetServices().FindObjectOfType<Canvas>()->GetGameObject();
+    RectTransform& row = RectTransform::CreateChild(canvasObject, "Row");
+    row.SetSizeDelta({800.0f, 200.0f});
+    row.GetGameObject().AddComponent<HorizontalLayoutGroup>().SetSpacing(100.0f);
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& cell = RectTransform::CreateChild(row.GetGameObject(), "Cell" + std::to_string(i));
+        cell.SetSizeDelta({200.0f, 200.0f});
+        cell.GetGameObject().AddComponent<RawImage>().SetColor(Color(1.0f, 0.0f, 1.0f));
+    }
+    // The row spans canvas x 140..940; its cells 140..340, 440..640, 740..940, a quarter in pixels.
+    const PixelImage frame = Render(1);
+    const PixelImage::Pixel magenta{255, 0, 255, 255};
+    for (const int x : {60, 135, 210}) EXPECT_TRUE(Near(frame.At(x, 240), magenta)) << "cell at " << x;
+    for (const int x : {97, 172}) EXPECT_FALSE(Near(frame.At(x, 240), magenta)) << "gap at " << x;
 }
 
 }  // namespace
