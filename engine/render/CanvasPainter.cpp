@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/camera/RenderTexture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/math/Vector2.h"
-#include "engine/camera/RenderTexture.h"
 #include "engine/render/ControlPainter.h"
 #include "engine/render/RenderTextureTargets.h"
 #include "engine/render/ScreenDrawing.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
-#include <cstddef>
 
 namespace engine {
 
@@ -19,7 +19,8 @@ int CeilDivide(int value, int divisor) {
 void GridLayoutGroup::SetConstraintCount(int value) {
     if (value < 1) {
         throw std::invalid_argument("GridLayoutGroup on '" + GetGameObject().Path() +
-                                    "': the constraint count must be at least 1, not " + std::to_string(value));
+                                    "': the constraint count must be at least 1, not " +
+                                    std::to_string(value));
     }
     constraintCount = value;
 }
@@ -55,10 +56,12 @@ std::vector<LayoutGroup::Slot> GridLayoutGroup::Arrange(const std::vector<Vector
     // Cells per line along the start axis, and the block of cells actually used.
     const bool alongRows = startAxis == GridAxis::Horizontal;
     const int perLine = std::max(alongRows ? columns : rows, 1);
-    const int usedColumns = alongRows ? std::min(columns, count) : std::min(columns, CeilDivide(count, perLine));
+    const int usedColumns =
+        alongRows ? std::min(columns, count) : std::min(columns, CeilDivide(count, perLine));
     const int usedRows = alongRows ? std::min(rows, CeilDivide(count, perLine)) : std::min(rows, count);
-    const Vector2 block{static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
-                        static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y};
+    const Vector2 block{
+        static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
+        static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y};
     const Vector2 alignment = AlignmentFractions(ChildAlignment());
     const Vector2 start{(innerSize.x - block.x) * alignment.x, (innerSize.y - block.y) * alignment.y};
     const bool fromRight = startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight;

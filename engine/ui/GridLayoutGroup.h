@@ -34,9 +34,10 @@ inline std::span<const EnumName<GridAxis>> DescribeEnum(GridAxis) {
 }
 
 inline std::span<const EnumName<GridConstraint>> DescribeEnum(GridConstraint) {
-    static constexpr EnumName<GridConstraint> names[] = {{"Flexible", GridConstraint::Flexible},
-                                                         {"FixedColumnCount", GridConstraint::FixedColumnCount},
-                                                         {"FixedRowCount", GridConstraint::FixedRowCount}};
+    static constexpr EnumName<GridConstraint> names[] = {
+        {"Flexible", GridConstraint::Flexible},
+        {"FixedColumnCount", GridConstraint::FixedColumnCount},
+        {"FixedRowCount", GridConstraint::FixedRowCount}};
     return names;
 }
 

@@ -61,7 +61,8 @@ void LayoutGroup::LayOut() {
     if (children.empty()) return;
 
     const Rect rect = own->GetRect();
-    const Vector2 innerSize{rect.width - padding.left - padding.right, rect.height - padding.top - padding.bottom};
+    const Vector2 innerSize{rect.width - padding.left - padding.right,
+                            rect.height - padding.top - padding.bottom};
     std::vector<Vector2> sizes;
     sizes.reserve(children.size());
     for (const RectTransform* child : children) sizes.push_back(child->Size());

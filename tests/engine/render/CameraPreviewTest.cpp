@@ -64,9 +64,10 @@ using LaidOutInterfaceTest = RenderedSceneFixture;
 ::testing::AssertionResult Near(PixelImage::Pixel actual, PixelImage::Pixel expected) {
     for (std::size_t channel = 0; channel < 3; ++channel) {
         if (std::abs(actual[channel] - expected[channel]) > 3) {
-            return ::testing::AssertionFailure() << "pixel " << int(actual[0]) << ", " << int(actual[1]) << ", "
-                                                 << int(actual[2]) << " is not near " << int(expected[0]) << ", "
-                                                 << int(expected[1]) << ", " << int(expected[2]);
+            return ::testing::AssertionFailure()
+                   << "pixel " << int(actual[0]) << ", " << int(actual[1]) << ", " << int(actual[2])
+                   << " is not near " << int(expected[0]) << ", " << int(expected[1]) << ", "
+                   << int(expected[2]);
         }
     }
     return ::testing::AssertionSuccess();

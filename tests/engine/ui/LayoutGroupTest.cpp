@@ -47,7 +47,8 @@ TEST_P(LaidOutChildren, land_where_the_group_places_them) {
     }
     layout.LayOut();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        EXPECT_EQ(children[i]->WorldRect(), given.expected[i]) << "child " << i << ": " << children[i]->WorldRect();
+        EXPECT_EQ(children[i]->WorldRect(), given.expected[i])
+            << "child " << i << ": " << children[i]->WorldRect();
     }
 }
 
@@ -66,93 +67,127 @@ const std::vector<Vector2> fiveCells(5, Vector2{30, 30});
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LaidOutChildren,
-    ::testing::Values(
-        GroupCase{"horizontal_from_the_top_left_inside_the_padding", 600, twoSizes,
-                  Make<HorizontalLayoutGroup>([](auto& g) {
-                      g.SetPadding({10, 20, 30, 40});
-                      g.SetSpacing(5);
-                  }),
-                  {{110, 220, 100, 50}, {215, 190, 60, 80}}},
-        GroupCase{"horizontal_centred_both_ways", 600, twoOfAKind,
-                  Make<HorizontalLayoutGroup>([](auto& g) {
-                      g.SetSpacing(10);
-                      g.SetChildAlignment(TextAlignment::MiddleCenter);
-                  }),
-                  {{295, 175, 100, 50}, {405, 175, 100, 50}}},
-        GroupCase{"horizontal_reversed_to_the_lower_right", 600, twoSizes,
-                  Make<HorizontalLayoutGroup>([](auto& g) {
-                      g.SetSpacing(10);
-                      g.SetReverseArrangement(true);
-                      g.SetChildAlignment(TextAlignment::LowerRight);
-                  }),
-                  {{600, 100, 100, 50}, {530, 100, 60, 80}}},
-        GroupCase{"horizontal_controlled_and_expanded_children_share_the_whole_rectangle", 600, twoSizes,
-                  Make<HorizontalLayoutGroup>([](auto& g) {
-                      g.SetSpacing(10);
-                      g.SetChildControlWidth(true);
-                      g.SetChildControlHeight(true);
-                      g.SetChildForceExpandWidth(true);
-                      g.SetChildForceExpandHeight(true);
-                  }),
-                  {{100, 100, 295, 200}, {405, 100, 295, 200}}},
-        GroupCase{"horizontal_expanded_slots_centre_children_that_keep_their_size", 600, twoOfAKind,
-                  Make<HorizontalLayoutGroup>([](auto& g) {
-                      g.SetSpacing(10);
-                      g.SetChildForceExpandWidth(true);
-                      g.SetChildAlignment(TextAlignment::UpperCenter);
-                  }),
-                  {{197.5f, 250, 100, 50}, {502.5f, 250, 100, 50}}},
-        GroupCase{"horizontal_overflow_keeps_the_spacing", 150, twoOfAKind,
-                  Make<HorizontalLayoutGroup>([](auto& g) { g.SetSpacing(10); }),
-                  {{100, 250, 100, 50}, {210, 250, 100, 50}}},
-        GroupCase{"vertical_from_the_top", 600, twoSizes, Make<VerticalLayoutGroup>([](auto& g) { g.SetSpacing(10); }),
-                  {{100, 250, 100, 50}, {100, 160, 60, 80}}},
-        GroupCase{"vertical_controlled_width_fills_the_breadth", 600, twoSizes,
-                  Make<VerticalLayoutGroup>([](auto& g) {
-                      g.SetPadding({10, 10, 0, 0});
-                      g.SetChildControlWidth(true);
-                      g.SetChildForceExpandWidth(true);
-                  }),
-                  {{110, 250, 580, 50}, {110, 170, 580, 80}}},
-        GroupCase{"grid_fills_rows_of_as_many_cells_as_fit", 340, fiveCells,
-                  Make<GridLayoutGroup>([](auto& g) {
-                      g.SetCellSize({100, 50});
-                      g.SetSpacing({10, 10});
-                  }),
-                  {{100, 250, 100, 50}, {210, 250, 100, 50}, {320, 250, 100, 50}, {100, 190, 100, 50},
-                   {210, 190, 100, 50}}},
-        GroupCase{"grid_of_two_columns_from_the_lower_right", 600, fiveCells,
-                  Make<GridLayoutGroup>([](auto& g) {
-                      g.SetCellSize({100, 50});
-                      g.SetSpacing({10, 10});
-                      g.SetConstraint(GridConstraint::FixedColumnCount);
-                      g.SetConstraintCount(2);
-                      g.SetStartCorner(GridCorner::LowerRight);
-                  }),
-                  {{210, 130, 100, 50}, {100, 130, 100, 50}, {210, 190, 100, 50}, {100, 190, 100, 50},
-                   {210, 250, 100, 50}}},
-        GroupCase{"grid_of_two_rows_filled_column_by_column", 600, fiveCells,
-                  Make<GridLayoutGroup>([](auto& g) {
-                      g.SetCellSize({100, 50});
-                      g.SetSpacing({10, 10});
-                      g.SetConstraint(GridConstraint::FixedRowCount);
-                      g.SetConstraintCount(2);
-                      g.SetStartAxis(GridAxis::Vertical);
-                  }),
-                  {{100, 250, 100, 50}, {100, 190, 100, 50}, {210, 250, 100, 50}, {210, 190, 100, 50},
-                   {320, 250, 100, 50}}},
-        GroupCase{"grid_block_of_used_cells_centred", 340, twoOfAKind,
-                  Make<GridLayoutGroup>([](auto& g) {
-                      g.SetCellSize({100, 50});
-                      g.SetSpacing({10, 10});
-                      g.SetChildAlignment(TextAlignment::MiddleCenter);
-                  }),
-                  {{165, 175, 100, 50}, {275, 175, 100, 50}}}),
+    ::testing::Values(GroupCase{"horizontal_from_the_top_left_inside_the_padding",
+                                600,
+                                twoSizes,
+                                Make<HorizontalLayoutGroup>([](auto& g) {
+                                    g.SetPadding({10, 20, 30, 40});
+                                    g.SetSpacing(5);
+                                }),
+                                {{110, 220, 100, 50}, {215, 190, 60, 80}}},
+                      GroupCase{"horizontal_centred_both_ways",
+                                600,
+                                twoOfAKind,
+                                Make<HorizontalLayoutGroup>([](auto& g) {
+                                    g.SetSpacing(10);
+                                    g.SetChildAlignment(TextAlignment::MiddleCenter);
+                                }),
+                                {{295, 175, 100, 50}, {405, 175, 100, 50}}},
+                      GroupCase{"horizontal_reversed_to_the_lower_right",
+                                600,
+                                twoSizes,
+                                Make<HorizontalLayoutGroup>([](auto& g) {
+                                    g.SetSpacing(10);
+                                    g.SetReverseArrangement(true);
+                                    g.SetChildAlignment(TextAlignment::LowerRight);
+                                }),
+                                {{600, 100, 100, 50}, {530, 100, 60, 80}}},
+                      GroupCase{"horizontal_controlled_and_expanded_children_share_the_whole_rectangle",
+                                600,
+                                twoSizes,
+                                Make<HorizontalLayoutGroup>([](auto& g) {
+                                    g.SetSpacing(10);
+                                    g.SetChildControlWidth(true);
+                                    g.SetChildControlHeight(true);
+                                    g.SetChildForceExpandWidth(true);
+                                    g.SetChildForceExpandHeight(true);
+                                }),
+                                {{100, 100, 295, 200}, {405, 100, 295, 200}}},
+                      GroupCase{"horizontal_expanded_slots_centre_children_that_keep_their_size",
+                                600,
+                                twoOfAKind,
+                                Make<HorizontalLayoutGroup>([](auto& g) {
+                                    g.SetSpacing(10);
+                                    g.SetChildForceExpandWidth(true);
+                                    g.SetChildAlignment(TextAlignment::UpperCenter);
+                                }),
+                                {{197.5f, 250, 100, 50}, {502.5f, 250, 100, 50}}},
+                      GroupCase{"horizontal_overflow_keeps_the_spacing",
+                                150,
+                                twoOfAKind,
+                                Make<HorizontalLayoutGroup>([](auto& g) { g.SetSpacing(10); }),
+                                {{100, 250, 100, 50}, {210, 250, 100, 50}}},
+                      GroupCase{"vertical_from_the_top",
+                                600,
+                                twoSizes,
+                                Make<VerticalLayoutGroup>([](auto& g) { g.SetSpacing(10); }),
+                                {{100, 250, 100, 50}, {100, 160, 60, 80}}},
+                      GroupCase{"vertical_controlled_width_fills_the_breadth",
+                                600,
+                                twoSizes,
+                                Make<VerticalLayoutGroup>([](auto& g) {
+                                    g.SetPadding({10, 10, 0, 0});
+                                    g.SetChildControlWidth(true);
+                                    g.SetChildForceExpandWidth(true);
+                                }),
+                                {{110, 250, 580, 50}, {110, 170, 580, 80}}},
+                      GroupCase{"grid_fills_rows_of_as_many_cells_as_fit",
+                                340,
+                                fiveCells,
+                                Make<GridLayoutGroup>([](auto& g) {
+                                    g.SetCellSize({100, 50});
+                                    g.SetSpacing({10, 10});
+                                }),
+                                {{100, 250, 100, 50},
+                                 {210, 250, 100, 50},
+                                 {320, 250, 100, 50},
+                                 {100, 190, 100, 50},
+                                 {210, 190, 100, 50}}},
+                      GroupCase{"grid_of_two_columns_from_the_lower_right",
+                                600,
+                                fiveCells,
+                                Make<GridLayoutGroup>([](auto& g) {
+                                    g.SetCellSize({100, 50});
+                                    g.SetSpacing({10, 10});
+                                    g.SetConstraint(GridConstraint::FixedColumnCount);
+                                    g.SetConstraintCount(2);
+                                    g.SetStartCorner(GridCorner::LowerRight);
+                                }),
+                                {{210, 130, 100, 50},
+                                 {100, 130, 100, 50},
+                                 {210, 190, 100, 50},
+                                 {100, 190, 100, 50},
+                                 {210, 250, 100, 50}}},
+                      GroupCase{"grid_of_two_rows_filled_column_by_column",
+                                600,
+                                fiveCells,
+                                Make<GridLayoutGroup>([](auto& g) {
+                                    g.SetCellSize({100, 50});
+                                    g.SetSpacing({10, 10});
+                                    g.SetConstraint(GridConstraint::FixedRowCount);
+                                    g.SetConstraintCount(2);
+                                    g.SetStartAxis(GridAxis::Vertical);
+                                }),
+                                {{100, 250, 100, 50},
+                                 {100, 190, 100, 50},
+                                 {210, 250, 100, 50},
+                                 {210, 190, 100, 50},
+                                 {320, 250, 100, 50}}},
+                      GroupCase{"grid_block_of_used_cells_centred",
+                                340,
+                                twoOfAKind,
+                                Make<GridLayoutGroup>([](auto& g) {
+                                    g.SetCellSize({100, 50});
+                                    g.SetSpacing({10, 10});
+                                    g.SetChildAlignment(TextAlignment::MiddleCenter);
+                                }),
+                                {{165, 175, 100, 50}, {275, 175, 100, 50}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridLayoutGroupTest, a_constraint_count_below_one_is_refused) {
     World world;
-    GridLayoutGroup& grid = world.GetSceneManager().StartScene().CreateRoot("Grid").AddComponent<GridLayoutGroup>();
+    GridLayoutGroup& grid =
+        world.GetSceneManager().StartScene().CreateRoot("Grid").AddComponent<GridLayoutGroup>();
     EXPECT_THROW(grid.SetConstraintCount(0), std::invalid_argument);
     EXPECT_EQ(grid.ConstraintCount(), 2);
 }
