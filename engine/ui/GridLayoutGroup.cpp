@@ -30,7 +30,9 @@ int GridLayoutGroup::CellsThatFit(float innerLength, float cell, float gap) {
     if (!(step > 0.0f)) return 1;
     // The last cell needs no gap after it; the small margin keeps an exact fit from rounding away.
     const float fit = std::floor((innerLength + gap + 0.001f) / step);
-    return fit < 1.0f ? 1 : static_cast<int>(std::min(fit, 1.0e6f));
+    // Also catches a rectangle of no finite size.
+    if (!(fit >= 1.0f)) return 1;
+    return static_cast<int>(std::min(fit, 1.0e6f));
 }
 
 std::vector<LayoutGroup::Slot> GridLayoutGroup::Arrange(const std::vector<Vector2>& childSizes,

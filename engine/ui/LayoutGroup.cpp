@@ -1,7 +1,10 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/core/TypeName.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -56,7 +59,10 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
 
 void LayoutGroup::LayOut() {
     const auto* own = GetComponent<RectTransform>();
-    if (!own) return;
+    if (!own) {
+        throw std::logic_error(TypeName(typeid(*this)) + " on '" + GetGameObject().Path() +
+                               "' needs a RectTransform on the same object");
+    }
     const std::vector<RectTransform*> children = LaidOutChildren();
     if (children.empty()) return;
 

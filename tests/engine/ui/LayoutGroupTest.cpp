@@ -184,12 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{165, 175, 100, 50}, {275, 175, 100, 50}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GridLayoutGroupTest, a_constraint_count_below_one_is_refused) {
+TEST(LayoutGroupFaults, a_constraint_count_below_one_and_a_group_without_a_rectangle_are_refused) {
     World world;
     GridLayoutGroup& grid =
         world.GetSceneManager().StartScene().CreateRoot("Grid").AddComponent<GridLayoutGroup>();
     EXPECT_THROW(grid.SetConstraintCount(0), std::invalid_argument);
     EXPECT_EQ(grid.ConstraintCount(), 2);
+    EXPECT_THROW(grid.LayOut(), std::logic_error);
 }
 
 // A row of three 100 x 100 cells A, B, C from the canvas's bottom-left corner, each recording its
