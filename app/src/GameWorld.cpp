@@ -32,6 +32,8 @@ GameWorld::GameWorld(GameContent gameContent, const engine::DataDirectory& dataD
     services.Provide<engine::AnimatorControllerLibrary>(*controllers);
     sprites = std::make_unique<engine::SpriteLibrary>(content.root, services.GetLayers());
     services.Provide<engine::SpriteLibrary>(*sprites);
+    renderTextures = std::make_unique<engine::RenderTextureLibrary>(content.root, services.GetLayers());
+    services.Provide<engine::RenderTextureLibrary>(*renderTextures);
 
     input = &world->AddSystem<engine::Input>(world->GetTime());
     // After the input: it takes in the frame's touches first, and the canvases resolve paths first.

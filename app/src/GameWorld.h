@@ -14,6 +14,7 @@
 #include "engine/content/TemplateLibrary.h"
 #include "engine/content-registry/AnimatorControllerLibrary.h"
 #include "engine/content-registry/MaterialLibrary.h"
+#include "engine/content-registry/RenderTextureLibrary.h"
 #include "engine/content-registry/SpriteLibrary.h"
 #include "engine/core/Disposable.h"
 #include "engine/input/Input.h"
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<engine::MaterialLibrary> materials;
     std::unique_ptr<engine::AnimatorControllerLibrary> controllers;
     std::unique_ptr<engine::SpriteLibrary> sprites;
+    std::unique_ptr<engine::RenderTextureLibrary> renderTextures;
     std::unique_ptr<PhysicsPointerRaycaster> raycaster;
     std::unique_ptr<SceneObjectPathResolver> pathResolver;
     engine::DisposablePtr pathResolverRegistration;

@@ -7,6 +7,7 @@
 #include "engine/camera/ImpulseListener.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/content-registry/CameraContentNames.h"
+#include "engine/content-registry/RenderTextureFields.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/LayerMask.h"
 
@@ -36,7 +37,8 @@ void DescribeCamera(FieldTable<Camera>& table) {
             "cullingMask", [](const Camera& camera) { return LayerMask{camera.CullingMask()}; },
             [](Camera& camera, LayerMask mask) { camera.SetCullingMask(mask.bits); })
         .Property("depth", &Camera::Depth, &Camera::SetDepth)
-        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor);
+        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor)
+        .Property("targetTexture", &TargetTexturePathOf, &SetTargetTexturePath);
 }
 
 void DescribeVirtualCamera(FieldTable<VirtualCamera>& table) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content-registry/RenderTextureFields.h"
 #include "engine/content-registry/SpriteField.h"
 #include "engine/content-registry/UIContentNames.h"
 #include "engine/content/ComponentRegistry.h"
@@ -11,8 +12,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -102,6 +106,10 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         table.Property("text", &InputField::GetText, &InputField::SetTextWithoutNotify)
             .Property("characterLimit", &CharacterLimitOf, &SetCharacterLimit);
     });
+    registry.Register<RawImage>("RawImage", &DescribeRawImage);
+    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    registry.Register<GridLayoutGroup>("GridLayoutGroup");
 }
 
 }  // namespace engine

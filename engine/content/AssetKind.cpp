@@ -20,6 +20,8 @@ std::string_view AssetKindName(AssetKind kind) {
             return "curve";
         case AssetKind::DataAsset:
             return "data asset";
+        case AssetKind::RenderTexture:
+            return "render texture";
     }
     return "asset";
 }

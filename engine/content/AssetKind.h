@@ -15,6 +15,7 @@ enum class AssetKind {
     AnimatorController,
     Curve,
     DataAsset,
+    RenderTexture,
 };
 
 // Sounds are named groups of the audio manager, every other kind is a file under the content directory.

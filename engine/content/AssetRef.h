@@ -27,6 +27,7 @@ using SoundRef = AssetRef<AssetKind::Sound>;
 using AnimatorControllerRef = AssetRef<AssetKind::AnimatorController>;
 using CurveRef = AssetRef<AssetKind::Curve>;
 using DataAssetRef = AssetRef<AssetKind::DataAsset>;
+using RenderTextureRef = AssetRef<AssetKind::RenderTexture>;
 
 // The untyped form, for code that handles references of any kind (loaders, the inspector).
 struct AssetPath {

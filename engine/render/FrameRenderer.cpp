@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
@@ -24,16 +25,29 @@ namespace engine {
 
 namespace {
 
-void ClearTo(Color color) {
+void ClearTo(Color color, float alpha = 1.0f) {
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(color.r, color.g, color.b, 1.0f);
+    glClearColor(color.r, color.g, color.b, alpha);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-const Camera* MainCamera(const Services& services) {
+const Camera* ScreenCamera(const Services& services) {
     const auto* cameras = services.Find<CameraSystem>();
-    return cameras ? cameras->MainCamera() : nullptr;
+    const Camera* main = cameras ? cameras->MainCamera() : nullptr;
+    return main && !main->TargetTexture() ? main : nullptr;
+}
+
+std::vector<const Camera*> TextureCameras(const Services& services) {
+    std::vector<const Camera*> found;
+    const auto* cameras = services.Find<CameraSystem>();
+    if (!cameras) return found;
+    for (const Camera* camera : cameras->AllCameras()) {
+        if (camera->TargetTexture()) found.push_back(camera);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    return found;
 }
 
 }  // namespace
@@ -51,7 +65,8 @@ void FrameRenderer::SetFrameSize(int pixelWidth, int pixelHeight, Vector2 displa
 }
 
 void FrameRenderer::DrawFrame() {
-    DrawScene(MainCamera(services));
+    DrawTextureCameras();
+    DrawScene(ScreenCamera(services));
     DrawInterface();
     ThrowOnGlError("FrameRenderer::DrawFrame");
     ++framesDrawn;
@@ -65,18 +80,30 @@ void FrameRenderer::DrawScene(const Camera* camera) {
     sceneTarget.Bind();
     // No camera sees nothing: the screen stays black.
     ClearTo(camera ? camera->BackgroundColor() : Color::black);
-    if (camera) {
-        const Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
-        const Transform& pose = camera->GetTransform();
-        const std::uint32_t mask = camera->CullingMask();
-        meshPass.Draw(SceneDrawList::Collect(services, mask), viewProjection, pose.Position(),
-                      SceneLight::Find(services));
-        particlePass.Draw(ParticleBillboards::Build(services, mask, pose.Right(), pose.Up()), viewProjection);
-    }
+    if (camera) DrawView(*camera);
     frameTarget.Bind();
     ClearTo(Color::black);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     gradePass.Draw(sceneTarget.ColorTexture(), PostProcessVolume::Blend(services));
+}
+
+void FrameRenderer::DrawTextureCameras() {
+    textureTargets.ForgetReleased();
+    for (const Camera* camera : TextureCameras(services)) {
+        textureTargets.TargetFor(camera->TargetTexture()).Bind();
+        // A transparent background lets the UI behind a preview show around the model.
+        ClearTo(camera->BackgroundColor(), camera->BackgroundColor().a);
+        DrawView(*camera);
+    }
+}
+
+void FrameRenderer::DrawView(const Camera& camera) {
+    const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    const Transform& pose = camera.GetTransform();
+    const std::uint32_t mask = camera.CullingMask();
+    meshPass.Draw(SceneDrawList::Collect(services, mask), viewProjection, pose.Position(),
+                  SceneLight::Find(services));
+    particlePass.Draw(ParticleBillboards::Build(services, mask, pose.Right(), pose.Up()), viewProjection);
 }
 
 void FrameRenderer::DrawInterface() {
@@ -86,7 +113,7 @@ void FrameRenderer::DrawInterface() {
         ScreenDrawing drawing(imgui.BackgroundDrawList(), imgui.Font(), Letterbox(screenSize, displaySize));
         // Elements partly off the phone's screen must not spill into the bars.
         drawing.PushClip({0.0f, 0.0f, screenSize.x, screenSize.y});
-        CanvasPainter::Paint(services, drawing);
+        CanvasPainter::Paint(services, textureTargets, drawing);
         drawing.PopClip();
         const auto* input = services.Find<Input>();
         if (input && input->GetKeyDown(KeyMap::helpKey)) helpVisible = !helpVisible;

@@ -1,9 +1,12 @@
 #pragma once
 
-// Draws one frame of a world into its frame target: what the main camera sees (primitives, then
-// particles), graded by the post-processing volumes, letterboxed between black bars; then the UI
-// canvases over it, and the help overlay while it is open (the help key toggles it). The viewer owns
-// it and the GL context it needs; the world calls it through its ViewerBackend.
+// Draws one frame of a world into its frame target. First every enabled camera with a target texture
+// draws into that texture (lowest depth first; cleared to its background colour, alpha included, and
+// not graded). Then what the main camera sees (primitives, then particles), graded by the
+// post-processing volumes, letterboxed between black bars; a main camera with a target texture leaves
+// the screen black. Then the UI canvases over it, laid out first, raw images showing their textures'
+// latest pictures; and the help overlay while it is open (the help key toggles it). The viewer owns it
+// and the GL context it needs; the world calls it through its ViewerBackend.
 
 #include <cstdint>
 
@@ -15,6 +18,7 @@
 #include "engine/render/ParticlePass.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTextureTargets.h"
 
 namespace engine {
 
@@ -35,8 +39,13 @@ public:
     std::uint64_t FramesDrawn() const { return framesDrawn; }
     bool HelpVisible() const { return helpVisible; }
 
+    const RenderTextureTargets& TextureTargets() const { return textureTargets; }
+
 private:
+    void DrawTextureCameras();
     void DrawScene(const Camera* camera);
+    // Meshes and particles as the camera sees them, into the bound target.
+    void DrawView(const Camera& camera);
     void DrawInterface();
 
     const Services& services;
@@ -49,6 +58,7 @@ private:
     GradePass gradePass;
     RenderTarget sceneTarget;
     RenderTarget frameTarget;
+    RenderTextureTargets textureTargets;
     std::uint64_t framesDrawn = 0;
     bool helpVisible = false;
 };

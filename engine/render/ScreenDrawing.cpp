@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/Mathf.h"
 
@@ -69,6 +70,14 @@ void ScreenDrawing::FillQuad(const std::array<Vector2, 4>& corners, Color color)
     // anti-aliased fill wants.
     list.AddQuadFilled(ToDisplay(letterbox, corners[0]), ToDisplay(letterbox, corners[1]),
                        ToDisplay(letterbox, corners[2]), ToDisplay(letterbox, corners[3]), ToImColor(color));
+}
+
+void ScreenDrawing::TexturedQuad(const std::array<Vector2, 4>& corners, unsigned int texture, Color tint) {
+    // GL keeps a texture's rows bottom up, so the bottom corners take v = 0.
+    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
+    list.AddImageQuad(id, ToDisplay(letterbox, corners[0]), ToDisplay(letterbox, corners[1]),
+                      ToDisplay(letterbox, corners[2]), ToDisplay(letterbox, corners[3]), {0.0f, 0.0f},
+                      {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, ToImColor(tint));
 }
 
 void ScreenDrawing::FillRect(const Rect& rect, Color color) {

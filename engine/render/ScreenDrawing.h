@@ -24,6 +24,8 @@ public:
 
     // Corners bottom-left, top-left, top-right, bottom-right, as RectTransform::WorldCorners gives them.
     void FillQuad(const std::array<Vector2, 4>& corners, Color color);
+    // A GL texture over the quad, its bottom row at the bottom edge, tinted by the colour.
+    void TexturedQuad(const std::array<Vector2, 4>& corners, unsigned int texture, Color tint);
     void FillRect(const Rect& rect, Color color);
     void OutlineRect(const Rect& rect, Color color, float thickness);
     void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);

@@ -168,6 +168,10 @@ std::string Viewer::Describe() const {
     return context->Describe();
 }
 
+std::size_t Viewer::RenderTextureTargetCount() const {
+    return frameRenderer->TextureTargets().Count();
+}
+
 bool Viewer::HelpVisible() const {
     return frameRenderer->HelpVisible();
 }

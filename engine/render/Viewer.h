@@ -7,6 +7,7 @@
 // Offscreen: call Frame() N times, then WriteScreenshot("shot.png").
 // The viewer must close (be destroyed) before the world does, or after it has stopped stepping it.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,8 @@ public:
     // What draws: "SDL offscreen, Mesa llvmpipe ..., OpenGL 4.5 ...".
     std::string Describe() const;
     bool HelpVisible() const;
+    // The framebuffers kept for render textures that cameras draw into.
+    std::size_t RenderTextureTargetCount() const;
 
 private:
     Viewer(World& world, ViewerOptions options);

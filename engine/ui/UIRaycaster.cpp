@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ std::vector<Graphic*> UIRaycaster::GraphicsInDrawOrder() const {
 }
 
 Graphic* UIRaycaster::TopmostAt(Vector2 screenPoint) const {
+    // Children a layout group has not placed yet must be hit where they will be drawn.
+    LayoutGroup::LayOutAll(services);
     const std::vector<Graphic*> ordered = GraphicsInDrawOrder();
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         if ((*it)->TakesPointerAt(screenPoint)) return *it;

@@ -1,0 +1,24 @@
+#pragma once
+
+// The content fields that name a render texture file, resolved through the world's
+// RenderTextureLibrary: a camera's "targetTexture" and a raw image's "texture".
+
+#include "engine/camera/Camera.h"
+#include "engine/content/AssetRef.h"
+#include "engine/content/FieldTable.h"
+#include "engine/ui/RawImage.h"
+
+namespace engine {
+
+// Empty without a texture; the texture's name for one no library loaded.
+RenderTextureRef TargetTexturePathOf(const Camera& camera);
+// Throws std::invalid_argument for a path that cannot be used, ContentError for a faulty file.
+void SetTargetTexturePath(Camera& camera, const RenderTextureRef& path);
+
+RenderTextureRef TexturePathOf(const RawImage& image);
+void SetTexturePath(RawImage& image, const RenderTextureRef& path);
+
+// The raw image's own fields, then its texture.
+void DescribeRawImage(FieldTable<RawImage>& table);
+
+}  // namespace engine
