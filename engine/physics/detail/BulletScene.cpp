@@ -349,10 +349,9 @@ void BulletScene::Step(float fixedDelta) {
     if (anyTrigger) {
         world.updateAabbs();
         world.computeOverlappingPairs();
-        for (const ColliderId id : movedBodies) {
-            ColliderRecord& record = *records.at(id.value);
-            if (record.isTrigger) {
-                triggerTree.Update(record);
+        for (const Mover& mover : movers) {
+            if (mover.record->isTrigger && !(mover.record->body->getWorldTransform() == mover.before)) {
+                triggerTree.Update(*mover.record);
             }
         }
         for (const Mover& mover : movers) {
