@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/ITransformWatcher.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneRoots.h"
 #include "engine/core/Services.h"
@@ -25,7 +26,9 @@ GameObject::~GameObject() {
 
 void GameObject::SetLayer(int index) {
     Layers::RequireIndex(index, "GameObject::SetLayer on '" + Path() + "'");
+    if (layer == index) return;
     layer = index;
+    if (ITransformWatcher* watcher = transform.Watcher()) watcher->OnTransformChanged(transform);
 }
 
 void GameObject::SetActive(bool active) {

@@ -1,11 +1,14 @@
 #pragma once
 
-// The world's table of object layers: 32 indexes, some named. Content fills in the game's names; a name
-// that is not in the table is an error, since a silently wrong mask would hide objects from rays.
+// The world's table of object layers: 32 indexes, some named, and which pairs of them collide. Content
+// fills in the game's names and matrix; a name that is not in the table is an error, since a silently
+// wrong mask would hide objects from rays.
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "engine/core/LayerCollisionMatrix.h"
 
 namespace engine {
 
@@ -26,10 +29,15 @@ public:
     const std::string& LayerToName(int index) const;
     bool Has(std::string_view name) const;
 
+    // Every pair collides until content says otherwise; the physics system follows this matrix.
+    LayerCollisionMatrix& Collisions() { return collisions; }
+    const LayerCollisionMatrix& Collisions() const { return collisions; }
+
     static void RequireIndex(int index, std::string_view where);
 
 private:
     std::array<std::string, count> names;
+    LayerCollisionMatrix collisions;
 };
 
 }  // namespace engine

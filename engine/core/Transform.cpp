@@ -1,6 +1,10 @@
 #include "engine/core/Transform.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/ITransformWatcher.h"
 
 namespace engine {
 
@@ -63,7 +67,15 @@ void Transform::MarkWorldDirty() {
     if (worldDirty) return;
     worldDirty = true;
     inverseDirty = true;
+    if (watcher) watcher->OnTransformChanged(*this);
     for (std::size_t i = 0; i < owner.ChildCount(); ++i) owner.GetChild(i).GetTransform().MarkWorldDirty();
+}
+
+void Transform::SetWatcher(ITransformWatcher* newWatcher) {
+    if (watcher && newWatcher && watcher != newWatcher) {
+        throw std::logic_error("Transform::SetWatcher: '" + owner.Path() + "' is watched by another system already");
+    }
+    watcher = newWatcher;
 }
 
 void Transform::SetPosition(Vector3 position) {

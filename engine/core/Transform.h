@@ -14,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class ITransformWatcher;
 
 class Transform {
 public:
@@ -85,6 +86,10 @@ public:
     // Zero when the object has a zero scale.
     const Matrix4x4& WorldToLocalMatrix() const;
 
+    // One watcher at a time (null to stop); throws std::logic_error when another one watches already.
+    void SetWatcher(ITransformWatcher* newWatcher);
+    ITransformWatcher* Watcher() const { return watcher; }
+
 private:
     friend class GameObject;
 
@@ -102,6 +107,7 @@ private:
     void RecomputeWorld() const;
 
     GameObject& owner;
+    ITransformWatcher* watcher = nullptr;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::one;

@@ -69,6 +69,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
         return false;
     }
     GetTransform().SetPosition(crowd->Position(id) + Vector3::up * baseOffset);
+    placedPosition = GetTransform().Position();
     return true;
 }
 

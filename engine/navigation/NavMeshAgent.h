@@ -2,8 +2,10 @@
 
 // Walks its object over the world's navigation mesh: while active and enabled it is an agent of the
 // NavigationSystem's crowd, which moves the object's position (base offset above the mesh) and turns
-// it towards where it walks each frame. While disabled, or before a mesh exists, moves are ignored:
-// SetDestination and Warp return false, distances read 0 and velocity zero.
+// it towards where it walks each frame. Moving the object from elsewhere moves the agent with it: at the
+// next navigation step it is warped to the mesh point nearest the new place and, unless it had arrived,
+// walks on to its destination from there. While disabled, or before a mesh exists, moves are ignored: SetDestination
+// and Warp return false, distances read 0 and velocity zero.
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
@@ -58,6 +60,8 @@ private:
     NavigationSystem* system = nullptr;
     NavAgentId id;
     NavAgentParams params;
+    // Where the object stood when the crowd last placed or moved it, to tell moves made by others.
+    Vector3 placedPosition;
     float angularSpeed = 120.0f;
     float baseOffset = 0.0f;
 };

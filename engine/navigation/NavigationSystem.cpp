@@ -44,6 +44,11 @@ void NavigationSystem::OnNavigation() {
         return;
     }
     const float deltaTime = services.GetTime().DeltaTime();
+    for (NavMeshAgent* agent : agents) {
+        if (agent->id.IsValid()) {
+            FollowMovedObject(*agent);
+        }
+    }
     crowd->Update(deltaTime);
     for (NavMeshAgent* agent : agents) {
         if (!agent->id.IsValid() || !crowd->IsOnNavMesh(agent->id)) {
@@ -51,6 +56,7 @@ void NavigationSystem::OnNavigation() {
         }
         Transform& transform = agent->GetTransform();
         transform.SetPosition(crowd->Position(agent->id) + Vector3::up * agent->baseOffset);
+        agent->placedPosition = transform.Position();
         const Vector3 velocity = crowd->Velocity(agent->id);
         const Vector3 heading{velocity.x, 0.0f, velocity.z};
         if (heading.Magnitude() > kTurningSpeed) {
@@ -93,7 +99,23 @@ void NavigationSystem::Unregister(NavMeshAgent& agent) {
 }
 
 void NavigationSystem::Place(NavMeshAgent& agent) {
-    agent.id = crowd->AddAgent(agent.GetTransform().Position() - Vector3::up * agent.baseOffset, agent.params);
+    agent.placedPosition = agent.GetTransform().Position();
+    agent.id = crowd->AddAgent(agent.placedPosition - Vector3::up * agent.baseOffset, agent.params);
+}
+
+void NavigationSystem::FollowMovedObject(NavMeshAgent& agent) {
+    const Vector3 position = agent.GetTransform().Position();
+    if (position == agent.placedPosition) {
+        return;
+    }
+    agent.placedPosition = position;
+    // One that had arrived stays where it was put.
+    const bool walking = crowd->PathPending(agent.id) ||
+                         (crowd->HasPath(agent.id) && crowd->RemainingDistance(agent.id) > crowd->StoppingDistance(agent.id));
+    const Vector3 destination = crowd->Destination(agent.id);
+    if (crowd->Warp(agent.id, position - Vector3::up * agent.baseOffset) && walking) {
+        crowd->SetDestination(agent.id, destination);
+    }
 }
 
 void NavigationSystem::RebuildFrom(const std::vector<Scene*>& sources) {

@@ -42,6 +42,8 @@ private:
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
     void Place(NavMeshAgent& agent);
+    // An object moved since the crowd last placed it takes its agent along.
+    void FollowMovedObject(NavMeshAgent& agent);
     void RebuildFrom(const std::vector<Scene*>& scenes);
     // The crowd the agent walks in, or null while it is out of one.
     NavCrowd* CrowdOf(const NavMeshAgent& agent) const;

@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
@@ -18,14 +20,30 @@ Pose PoseOf(const Transform& transform) { return {transform.Position(), transfor
 
 bool Same(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
 
+// A collider has an id only while the world's physics holds it.
+bool HoldsAnotherCollider(const GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const auto* collider = dynamic_cast<const Collider*>(&object.GetComponentAt(i));
+        if (collider != nullptr && collider->Id().IsValid()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+PhysicsSystem::PhysicsSystem(Services& services) : services(services) {
+    appliedMatrix = services.GetLayers().Collisions();
+    world.SetLayerCollisionMatrix(appliedMatrix);
+}
 
 PhysicsSystem& PhysicsSystem::Of(const Component& component) {
     return component.GetServices().Require<PhysicsSystem>();
 }
 
 bool PhysicsSystem::Raycast(const Ray& ray, ColliderHit& hit, float maxDistance, LayerMask mask) {
-    SyncOncePerFrame();
+    Prepare();
     const std::optional<RaycastHit> found = world.Raycast(ray, maxDistance, mask);
     if (!found) {
         return false;
@@ -35,7 +53,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, ColliderHit& hit, float maxDistance,
 }
 
 std::vector<ColliderHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask) {
-    SyncOncePerFrame();
+    Prepare();
     std::vector<ColliderHit> hits;
     for (const RaycastHit& found : world.RaycastAll(ray, maxDistance, mask)) {
         hits.push_back({static_cast<Collider*>(found.owner), found.point, found.normal, found.distance});
@@ -44,7 +62,7 @@ std::vector<ColliderHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDist
 }
 
 std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, LayerMask mask) {
-    SyncOncePerFrame();
+    Prepare();
     std::vector<Collider*> colliders;
     for (const ColliderId id : world.OverlapSphere(center, radius, mask)) {
         colliders.push_back(static_cast<Collider*>(world.Owner(id)));
@@ -53,28 +71,66 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
 }
 
 void PhysicsSystem::SyncTransforms() {
-    for (auto& [key, entry] : tracked) {
-        Collider& collider = *entry.collider;
-        const Transform& transform = collider.GetTransform();
-        if (!(transform.LossyScale() == entry.scale)) {
-            RefreshShape(collider);
-        }
-        const int layer = collider.GetGameObject().Layer();
-        if (layer != entry.layer) {
-            world.SetLayer(collider.id, layer);
-            entry.layer = layer;
-        }
-        const Pose pose = PoseOf(transform);
-        const bool movedByUs = entry.wroteTransform && Same(pose, entry.writtenTransform);
-        if (!movedByUs || world.Motion(collider.id) != MotionType::Dynamic) {
-            world.SetPose(collider.id, pose);
-            entry.wroteTransform = false;
+    // Taken first: a sync reads transforms, which may queue them again.
+    const std::vector<std::uint32_t> due = std::exchange(moved, {});
+    for (const std::uint32_t id : due) {
+        const auto found = tracked.find(id);
+        if (found != tracked.end() && found->second.queued) {
+            found->second.queued = false;
+            Sync(found->second);
         }
     }
 }
 
-void PhysicsSystem::OnPhysicsSimulate(float fixedDeltaTime) {
+void PhysicsSystem::Sync(Tracked& entry) {
+    Collider& collider = *entry.collider;
+    const Transform& transform = collider.GetTransform();
+    // Reading the world matrix re-arms the watch, so the next change is heard.
+    transform.LocalToWorldMatrix();
+    if (!(transform.LossyScale() == entry.scale)) {
+        RefreshShape(collider);
+    }
+    const int layer = collider.GetGameObject().Layer();
+    if (layer != entry.layer) {
+        world.SetLayer(collider.id, layer);
+        entry.layer = layer;
+    }
+    const Pose pose = PoseOf(transform);
+    const bool movedByUs = entry.wroteTransform && Same(pose, entry.writtenTransform);
+    if (!movedByUs || world.Motion(collider.id) != MotionType::Dynamic) {
+        world.SetPose(collider.id, pose);
+        entry.wroteTransform = false;
+    }
+}
+
+void PhysicsSystem::OnTransformChanged(Transform& transform) {
+    const GameObject& object = transform.GetGameObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* collider = dynamic_cast<Collider*>(&object.GetComponentAt(i));
+        if (collider != nullptr && collider->system == this) {
+            Queue(tracked.at(collider->id.value), collider->id.value);
+        }
+    }
+}
+
+void PhysicsSystem::Queue(Tracked& entry, std::uint32_t id) {
+    if (!entry.queued) {
+        entry.queued = true;
+        moved.push_back(id);
+    }
+}
+
+void PhysicsSystem::Prepare() {
+    const LayerCollisionMatrix& matrix = services.GetLayers().Collisions();
+    if (matrix != appliedMatrix) {
+        appliedMatrix = matrix;
+        world.SetLayerCollisionMatrix(matrix);
+    }
     SyncTransforms();
+}
+
+void PhysicsSystem::OnPhysicsSimulate(float fixedDeltaTime) {
+    Prepare();
     world.Step(fixedDeltaTime);
     WriteBackBodies();
 }
@@ -113,15 +169,24 @@ void PhysicsSystem::Register(Collider& collider) {
     }
     collider.id = world.CreateCollider(desc);
     collider.system = this;
-    tracked.emplace(collider.id.value, Tracked{&collider, scale, desc.layer, {}, {}, false});
+    tracked.emplace(collider.id.value, Tracked{&collider, scale, desc.layer, {}, {}, false, false});
+    collider.GetTransform().SetWatcher(this);
+    // Read, so the first change after this is heard.
+    transform.LocalToWorldMatrix();
     RefreshJointsOf(collider.GetGameObject());
 }
 
 void PhysicsSystem::Unregister(Collider& collider) {
     world.DestroyCollider(collider.id);
+    if (tracked.at(collider.id.value).queued) {
+        std::erase(moved, collider.id.value);
+    }
     tracked.erase(collider.id.value);
     collider.id = {};
     collider.system = nullptr;
+    if (!HoldsAnotherCollider(collider.GetGameObject())) {
+        collider.GetTransform().SetWatcher(nullptr);
+    }
     RefreshJointsOf(collider.GetGameObject());
 }
 
@@ -162,25 +227,16 @@ void PhysicsSystem::RefreshJointsOf(const GameObject& changed) {
     }
 }
 
-void PhysicsSystem::SyncOncePerFrame() {
-    const std::uint64_t frame = services.GetTime().FrameCount();
-    if (frame != syncedFrame) {
-        SyncTransforms();
-        syncedFrame = frame;
-    }
-}
-
 void PhysicsSystem::WriteBackBodies() {
-    for (auto& [key, entry] : tracked) {
-        const ColliderId id = entry.collider->id;
-        if (world.Motion(id) != MotionType::Dynamic) {
+    for (const ColliderId id : world.MovedBodies()) {
+        const auto found = tracked.find(id.value);
+        if (found == tracked.end()) {
             continue;
         }
+        Tracked& entry = found->second;
         const Pose body = world.GetPose(id);
-        if (entry.wroteTransform && Same(body, entry.writtenBody)) {
-            continue;
-        }
         Transform& transform = entry.collider->GetTransform();
+        // Heard by the watch like any move; the next sync sees it as ours and leaves the body be.
         transform.SetPositionAndRotation(body.position, body.rotation);
         entry.writtenTransform = PoseOf(transform);
         entry.writtenBody = body;

@@ -1,16 +1,17 @@
 #pragma once
 
 // The world's physics: it owns the PhysicsWorld, keeps it in step with the collider, rigid-body and
-// joint components (transforms pushed before each fixed step, dynamic bodies written back after it), tells
-// ITriggerListener components about trigger overlaps, and answers ray and overlap queries with
-// components. Queries see the transforms as they were at the first query of the frame, or at the last
-// SyncTransforms().
+// joint components (moved transforms pushed before each fixed step and each query, dynamic bodies written
+// back after a step), applies the layer table's collision matrix, tells ITriggerListener components
+// about trigger overlaps, and answers ray and overlap queries with components. It watches the colliders'
+// transforms, so a sync touches only the colliders whose pose, scale or layer changed.
 
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <vector>
 
+#include "engine/core/ITransformWatcher.h"
 #include "engine/core/IWorldSystem.h"
 #include "engine/physics/ColliderHit.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,9 +24,10 @@ class Component;
 class GameObject;
 class Services;
 
-class PhysicsSystem : public IWorldSystem {
+class PhysicsSystem : public IWorldSystem, private ITransformWatcher {
 public:
-    explicit PhysicsSystem(Services& services) : services(services) {}
+    // Takes the collision matrix of the services' layer table, and follows it when it changes.
+    explicit PhysicsSystem(Services& services);
 
     // The system of the world a collider lives in; throws std::logic_error when none was added.
     static PhysicsSystem& Of(const Component& component);
@@ -37,7 +39,7 @@ public:
     std::vector<ColliderHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                         LayerMask mask = LayerMask::DefaultRaycastLayers());
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All());
-    // Pushes every collider's transform, scale and layer to the physics world.
+    // Pushes the transforms, scales and layers that changed since the last sync to the physics world.
     void SyncTransforms();
 
     void OnPhysicsSimulate(float fixedDeltaTime) override;
@@ -56,6 +58,8 @@ private:
         Pose writtenTransform;
         Pose writtenBody;
         bool wroteTransform = false;
+        // Waiting in `moved` for the next sync.
+        bool queued = false;
     };
 
     void Register(Collider& collider);
@@ -68,7 +72,11 @@ private:
     // The joint components touching changed make, keep or drop their joints after a body of it
     // entered, left or changed.
     void RefreshJointsOf(const GameObject& changed);
-    void SyncOncePerFrame();
+    void OnTransformChanged(Transform& transform) override;
+    void Queue(Tracked& entry, std::uint32_t id);
+    void Sync(Tracked& entry);
+    // Before every step and query: the layer table's matrix, then the moved colliders.
+    void Prepare();
     void WriteBackBodies();
     Collider* Find(ColliderId id) const;
     static void Notify(Collider& target, Collider& other, TriggerPhase phase);
@@ -80,7 +88,10 @@ private:
     // In the order they were enabled, so their joints are made in the same order each run.
     std::map<std::uint64_t, CharacterJoint*> joints;
     std::uint64_t nextJointKey = 1;
-    std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
+    // Collider ids to sync, in the order they moved.
+    std::vector<std::uint32_t> moved;
+    // The layer table's matrix as last applied, so edits made on the world directly stand until it changes.
+    LayerCollisionMatrix appliedMatrix;
 };
 
 }  // namespace engine

@@ -285,6 +285,8 @@ void PhysicsWorld::Step(float fixedDelta) {
     scene->Step(fixedDelta);
 }
 
+const std::vector<ColliderId>& PhysicsWorld::MovedBodies() const { return scene->movedBodies; }
+
 std::vector<TriggerEvent> PhysicsWorld::TakeTriggerEvents() { return std::exchange(scene->events, {}); }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask) const {

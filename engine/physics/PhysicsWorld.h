@@ -17,7 +17,7 @@
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/JointDesc.h"
 #include "engine/physics/JointId.h"
-#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/core/LayerCollisionMatrix.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerEvent.h"
@@ -100,6 +100,8 @@ public:
     // One fixed step of fixedDelta seconds, then the trigger pass on the final poses. Same inputs give
     // the same results run to run.
     void Step(float fixedDelta);
+    // The dynamic bodies the last step moved, by id.
+    const std::vector<ColliderId>& MovedBodies() const;
     // The enter and exit events of the steps since the last call, in order.
     std::vector<TriggerEvent> TakeTriggerEvents();
 

@@ -29,6 +29,8 @@ constexpr float kCandidateReach = 0.01f;
 
 std::string Where(const char* method) { return std::string("PhysicsWorld::") + method; }
 
+bool ById(const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; }
+
 // Distance along the ray at which it leaves the box; nothing when it never is inside it ahead.
 std::optional<float> ExitDistance(Vector3 min, Vector3 max, const Ray& ray) {
     float enter = 0.0f;
@@ -113,6 +115,7 @@ void BulletScene::Erase(ColliderId id) {
     WakeBodiesNear(record);
     RemoveFromWorld(record);
     triggers.Forget(id);
+    std::erase(movedBodies, id);
     std::erase_if(events, [id](const TriggerEvent& event) { return event.pair.Contains(id); });
     records.erase(id.value);
 }
@@ -150,6 +153,13 @@ void BulletScene::EraseJoint(JointId id) {
 void BulletScene::AddToWorld(ColliderRecord& record) {
     world.addRigidBody(record.body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     record.inWorld = true;
+    if (record.motion == MotionType::Dynamic) {
+        const auto place = std::lower_bound(dynamicBodies.begin(), dynamicBodies.end(), &record, ById);
+        dynamicBodies.insert(place, &record);
+    }
+    if (record.isTrigger) {
+        triggerTree.Insert(record);
+    }
     for (const std::uint32_t joint : record.joints) {
         AddJointToWorld(*joints.at(joint));
     }
@@ -161,6 +171,8 @@ void BulletScene::RemoveFromWorld(ColliderRecord& record) {
             RemoveJointFromWorld(*joints.at(joint));
         }
         world.removeRigidBody(record.body.get());
+        triggerTree.Remove(record);
+        std::erase(dynamicBodies, &record);
         record.inWorld = false;
     }
 }
@@ -264,6 +276,7 @@ void BulletScene::PlaceBody(ColliderRecord& record) {
     }
     if (record.inWorld) {
         world.updateSingleAabb(&body);
+        triggerTree.Update(record);
     }
 }
 
@@ -311,34 +324,58 @@ void BulletScene::Step(float fixedDelta) {
         btTransform before;
     };
     std::vector<Mover> movers;
-    for (auto& entry : records) {
-        ColliderRecord& record = *entry.second;
-        if (!record.inWorld || record.motion != MotionType::Dynamic) {
-            continue;
-        }
+    movers.reserve(dynamicBodies.size());
+    for (ColliderRecord* each : dynamicBodies) {
+        ColliderRecord& record = *each;
         ApplyPendingAccelerations(record, fixedDelta);
         movers.push_back({&record, record.body->getWorldTransform()});
     }
     world.stepSimulation(fixedDelta, 0, fixedDelta);
-    // Bounds and pairs on the final poses, for the trigger pass and for queries until the next step.
-    world.updateAabbs();
-    world.computeOverlappingPairs();
-    std::vector<ColliderPair> swept;
+    movedBodies.clear();
     for (const Mover& mover : movers) {
         ColliderRecord& record = *mover.record;
         const btTransform& after = record.body->getWorldTransform();
-        if (after == mover.before) {
-            continue;
-        }
-        record.SetShapePose(FromBullet(after));
-        const float moved = (after.getOrigin() - mover.before.getOrigin()).length();
-        if (moved > kSweepShare * SmallestExtent(record.shape)) {
-            CollectSweptTriggerPairs(world, record, mover.before, after, matrix, swept);
+        if (!(after == mover.before)) {
+            record.SetShapePose(FromBullet(after));
+            movedBodies.push_back(record.id);
         }
     }
+    // The trigger pass needs bounds and pairs on the final poses; without triggers the bounds wait for
+    // the first query, or for the next step, which gathers them itself.
+    const bool anyTrigger = triggerTree.Layers() != LayerMask::None();
+    boundsStale = !anyTrigger;
+    std::vector<ColliderPair> swept;
     std::vector<ColliderPair> overlapping;
-    CollectTriggerOverlaps(world, overlapping);
+    if (anyTrigger) {
+        world.updateAabbs();
+        world.computeOverlappingPairs();
+        for (const Mover& mover : movers) {
+            if (mover.record->isTrigger && !(mover.record->body->getWorldTransform() == mover.before)) {
+                triggerTree.Update(*mover.record);
+            }
+        }
+        for (const Mover& mover : movers) {
+            SweepIfFast(*mover.record, mover.before, swept);
+        }
+        CollectTriggerOverlaps(world, overlapping);
+    }
     triggers.Update(std::move(overlapping), std::move(swept), events);
+}
+
+void BulletScene::SweepIfFast(const ColliderRecord& record, const btTransform& before,
+                              std::vector<ColliderPair>& swept) const {
+    const btTransform& after = record.body->getWorldTransform();
+    const float moved = (after.getOrigin() - before.getOrigin()).length();
+    if (!(moved > kSweepShare * SmallestExtent(record.shape))) {
+        return;
+    }
+    if (record.isTrigger) {
+        // A trigger enters solids as well as triggers, so it is swept through the whole world.
+        CollectSweptTriggerPairs(world, record, before, after, matrix, swept);
+    } else if ((matrix.CollidesWith(record.layer) & triggerTree.Layers()) != LayerMask::None()) {
+        CollectSweptTriggerPairs(triggerTree, record, before, after, matrix,
+                                 world.getDispatchInfo().m_allowedCcdPenetration, swept);
+    }
 }
 
 void BulletScene::ApplyPendingAccelerations(ColliderRecord& record, float fixedDelta) {
@@ -355,8 +392,16 @@ void BulletScene::ApplyPendingAccelerations(ColliderRecord& record, float fixedD
     }
 }
 
+void BulletScene::RefreshBounds() {
+    if (boundsStale) {
+        world.updateAabbs();
+        boundsStale = false;
+    }
+}
+
 void BulletScene::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask,
                                 const std::function<void(const RaycastHit&)>& visit) {
+    RefreshBounds();
     if (!(maxDistance > 0.0f) || ray.direction.SqrMagnitude() < 0.5f || world.getNumCollisionObjects() == 0) {
         return;
     }
@@ -385,6 +430,7 @@ void BulletScene::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mas
 }
 
 void BulletScene::ForEachInBox(Vector3 min, Vector3 max, const std::function<void(const ColliderRecord&)>& visit) {
+    RefreshBounds();
     BoxCandidates<decltype(visit)> candidates(visit);
     broadphase.aabbTest(ToBullet(min), ToBullet(max), candidates);
 }

@@ -12,13 +12,14 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/math/Ray.h"
-#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/core/LayerCollisionMatrix.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/physics/detail/ColliderRecord.h"
 #include "engine/physics/detail/JointRecord.h"
 #include "engine/physics/detail/PairFilter.h"
+#include "engine/physics/detail/TriggerTree.h"
 
 namespace engine::physics_detail {
 
@@ -58,6 +59,7 @@ struct BulletScene {
     void ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask,
                        const std::function<void(const RaycastHit&)>& visit);
     void ForEachInBox(Vector3 min, Vector3 max, const std::function<void(const ColliderRecord&)>& visit);
+    void RefreshBounds();
 
     LayerCollisionMatrix matrix;
     PairFilter pairFilter{matrix};
@@ -73,8 +75,15 @@ struct BulletScene {
     std::map<std::uint32_t, std::unique_ptr<JointRecord>> joints;
     std::uint32_t nextJointId = 1;
     Vector3 gravity;
+    TriggerTree triggerTree;
     TriggerTracker triggers;
     std::vector<TriggerEvent> events;
+    // The dynamic bodies the last step moved, in id order.
+    std::vector<ColliderId> movedBodies;
+    // The dynamic bodies in the world, in id order, so a step visits only them.
+    std::vector<ColliderRecord*> dynamicBodies;
+    // Broad-phase bounds left on the poses before the last step; queries refresh them first.
+    bool boundsStale = false;
 
 private:
     // A body's joints leave the world before it and enter after it.
@@ -83,6 +92,9 @@ private:
     void RemoveJointFromWorld(JointRecord& joint);
     void ApplyMotion(ColliderRecord& record) const;
     static void ApplyPendingAccelerations(ColliderRecord& record, float fixedDelta);
+    // A body that moved far enough in the step to pass a trigger unseen is swept along its path: against
+    // everything when it is a trigger itself, else against the triggers of the layers it collides with.
+    void SweepIfFast(const ColliderRecord& record, const btTransform& before, std::vector<ColliderPair>& swept) const;
 };
 
 }  // namespace engine::physics_detail

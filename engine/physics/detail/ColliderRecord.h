@@ -36,6 +36,9 @@ struct ColliderRecord {
     std::unique_ptr<btConvexShape> bulletShape;
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
+    // Its leaf in the triggers' tree while it is a trigger in the world, and the layer counted there.
+    btDbvtNode* triggerLeaf = nullptr;
+    int triggerLayer = -1;
     // The joints that hold this body, by id, so they enter and leave the world in the same order.
     std::set<std::uint32_t> joints;
 

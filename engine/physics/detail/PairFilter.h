@@ -5,7 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/core/LayerCollisionMatrix.h"
 #include "engine/physics/detail/ColliderRecord.h"
 
 namespace engine::physics_detail {

@@ -38,6 +38,16 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     std::vector<ColliderPair>& swept;
 };
 
+// Whether a single cast touched its target at all.
+struct TouchCallback : btCollisionWorld::ConvexResultCallback {
+    bool touched = false;
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override {
+        touched = true;
+        return 1.0f;
+    }
+};
+
 }  // namespace
 
 void CollectTriggerOverlaps(btCollisionWorld& world, std::vector<ColliderPair>& overlapping) {
@@ -61,6 +71,31 @@ void CollectSweptTriggerPairs(const btCollisionWorld& world, const ColliderRecor
                               std::vector<ColliderPair>& swept) {
     SweepCallback callback(mover, matrix, swept);
     world.convexSweepTest(mover.bulletShape.get(), from, to, callback);
+}
+
+void CollectSweptTriggerPairs(const TriggerTree& triggers, const ColliderRecord& mover, const btTransform& from,
+                              const btTransform& to, const LayerCollisionMatrix& matrix, float allowedPenetration,
+                              std::vector<ColliderPair>& swept) {
+    btVector3 min;
+    btVector3 max;
+    btVector3 endMin;
+    btVector3 endMax;
+    mover.bulletShape->getAabb(from, min, max);
+    mover.bulletShape->getAabb(to, endMin, endMax);
+    min.setMin(endMin);
+    max.setMax(endMax);
+    triggers.ForEachInBox(min, max, [&](const ColliderRecord& trigger) {
+        if (!ShouldPair(mover, trigger, matrix)) {
+            return;
+        }
+        TouchCallback callback;
+        btCollisionWorld::objectQuerySingle(mover.bulletShape.get(), from, to, trigger.body.get(),
+                                            trigger.body->getCollisionShape(), trigger.body->getWorldTransform(),
+                                            callback, allowedPenetration);
+        if (callback.touched) {
+            swept.push_back(ColliderPair::Of(mover.id, trigger.id));
+        }
+    });
 }
 
 }  // namespace engine::physics_detail

@@ -7,9 +7,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/core/LayerCollisionMatrix.h"
 #include "engine/physics/TriggerEvent.h"
 #include "engine/physics/detail/ColliderRecord.h"
+#include "engine/physics/detail/TriggerTree.h"
 
 namespace engine::physics_detail {
 
@@ -19,6 +20,11 @@ void CollectTriggerOverlaps(btCollisionWorld& world, std::vector<ColliderPair>& 
 // Casts the mover's shape from one pose to another and records each trigger pair it touched.
 void CollectSweptTriggerPairs(const btCollisionWorld& world, const ColliderRecord& mover, const btTransform& from,
                               const btTransform& to, const LayerCollisionMatrix& matrix,
+                              std::vector<ColliderPair>& swept);
+
+// The same for a solid mover, against the triggers of the tree only.
+void CollectSweptTriggerPairs(const TriggerTree& triggers, const ColliderRecord& mover, const btTransform& from,
+                              const btTransform& to, const LayerCollisionMatrix& matrix, float allowedPenetration,
                               std::vector<ColliderPair>& swept);
 
 }  // namespace engine::physics_detail

@@ -82,6 +82,43 @@ TEST_F(AgentInScene, AgentWalksItsObjectAroundTheWallFacingWhereItGoes) {
     EXPECT_LE(agent->RemainingDistance(), 0.5f);
 }
 
+TEST_F(AgentInScene, MovingTheObjectTakesItsAgentAlongAndItWalksOnFromThere) {
+    ASSERT_TRUE(agent->SetDestination({-8.0f, 0.0f, 15.0f}));
+    world.Step(30);
+    const float walked = soldier->GetTransform().Position().z;
+    ASSERT_GT(walked, 1.0f);
+
+    soldier->GetTransform().SetPosition({-8.0f, 1.0f, -15.0f});
+    world.Step();
+    const Vector3 placed = soldier->GetTransform().Position();
+    EXPECT_LT(Vector3::Distance(placed, {-8.0f, 1.0f, -15.0f}), 0.2f);
+
+    for (int frame = 0; frame < 1200 && agent->RemainingDistance() > 0.5f; ++frame) {
+        world.Step();
+    }
+    EXPECT_LE(Vector3::Distance(soldier->GetTransform().Position(), {-8.0f, 1.0f, 15.0f}), 0.6f);
+}
+
+TEST_F(AgentInScene, AnObjectMovedOffTheMeshLandsOnItsNearestPoint) {
+    soldier->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+    world.Step();
+    const Vector3 position = soldier->GetTransform().Position();
+    EXPECT_FALSE(InsideWall(position));
+    EXPECT_LT(Vector3::Distance(position, {0.0f, 1.0f, 0.0f}), 2.0f);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+}
+
+TEST_F(AgentInScene, AnAgentThatHadArrivedStaysWhereItIsPut) {
+    ASSERT_TRUE(agent->SetDestination({-8.0f, 0.0f, 3.0f}));
+    for (int frame = 0; frame < 600 && agent->RemainingDistance() > 0.5f; ++frame) {
+        world.Step();
+    }
+    world.Step(30);
+    soldier->GetTransform().SetPosition({-12.0f, 1.0f, -6.0f});
+    world.Step(60);
+    EXPECT_LT(Vector3::Distance(soldier->GetTransform().Position(), {-12.0f, 1.0f, -6.0f}), 0.2f);
+}
+
 TEST_F(AgentInScene, DisabledAgentIgnoresMovesAndItsObjectStays) {
     agent->SetEnabled(false);
     EXPECT_FALSE(agent->SetDestination({8.0f, 0.0f, 0.0f}));

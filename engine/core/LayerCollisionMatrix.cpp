@@ -1,4 +1,4 @@
-#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/core/LayerCollisionMatrix.h"
 
 #include <stdexcept>
 #include <string>
@@ -33,6 +33,11 @@ bool LayerCollisionMatrix::Collides(int layerA, int layerB) const {
     RequireLayer(layerA, "Collides");
     RequireLayer(layerB, "Collides");
     return (rows[layerA] & (1u << layerB)) != 0;
+}
+
+LayerMask LayerCollisionMatrix::CollidesWith(int layer) const {
+    RequireLayer(layer, "CollidesWith");
+    return LayerMask{rows[layer]};
 }
 
 }  // namespace engine

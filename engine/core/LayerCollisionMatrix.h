@@ -1,6 +1,7 @@
 #pragma once
 
-// Which pairs of the 32 object layers interact (contacts and trigger events); symmetric, all by default.
+// Which pairs of the 32 object layers interact (contacts, trigger events and trigger sweeps); symmetric,
+// all by default. The world's table holds the game's matrix; the physics world applies it.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,8 @@ public:
     // Throws std::out_of_range for a layer outside 0..31.
     void SetCollides(int layerA, int layerB, bool collides);
     bool Collides(int layerA, int layerB) const;
+    // The layers that interact with layer, one bit each.
+    LayerMask CollidesWith(int layer) const;
 
     friend bool operator==(const LayerCollisionMatrix&, const LayerCollisionMatrix&) = default;
 
