@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content-registry/AnimatorControllerField.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/EnumNames.h"
+#include "engine/fields/EnumNames.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include "engine/camera/PathUnits.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "engine/content/EnumNames.h"
+#include "engine/fields/EnumNames.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/visual/BlendShape.h"
 #include "engine/visual/ColorGrade.h"
 #include "engine/visual/Light.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/content/ComponentTypeOf.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 

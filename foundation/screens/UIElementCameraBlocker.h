@@ -2,7 +2,7 @@
 
 // Marks the camera as blocked while the pointer is over this element.
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/di/IInjectable.h"
 #include "engine/ui/PointerHandlers.h"

@@ -3,7 +3,7 @@
 // The base of every screen: shows and hides its panel by fading the canvas group of its own object,
 // with events around each fade. It never changes its object's active state.
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Observable.h"

@@ -10,7 +10,7 @@
 
 #include "engine/content/ComponentFieldAccess.h"
 #include "engine/content/JsonFieldWriter.h"
-#include "engine/content/ShortTypeName.h"
+#include "engine/fields/ShortTypeName.h"
 #include "tests/engine/content/ContentFixture.h"
 
 namespace engine::testing {

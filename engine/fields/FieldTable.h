@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/VisitValue.h"
+#include "engine/fields/VisitValue.h"
 
 namespace engine {
 
