@@ -6,6 +6,7 @@
 // SetDestination and Warp return false, distances read 0 and velocity zero.
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavAgentId.h"
 #include "engine/navigation/NavAgentParams.h"
@@ -17,6 +18,8 @@ class NavigationSystem;
 
 class NavMeshAgent : public Component {
 public:
+    static void DescribeFields(FieldTable<NavMeshAgent>& table);
+
     NavMeshAgent() : Component(Phase::None) {}
 
     float Speed() const { return params.speed; }

@@ -28,15 +28,13 @@ public:
     float closeDelay = 0.0f;
 
     // The authored fields every screen has; a derived screen's table starts with them.
-    template <class Screen>
-    static void DescribeScreenFields(engine::FieldTable<Screen>& t) {
+    static void DescribeFields(engine::FieldTable<UIScreen>& t) {
         t.Field("ScreenType", &UIScreen::ScreenType)
             .Field("openTime", &UIScreen::openTime)
             .Field("openDelay", &UIScreen::openDelay)
             .Field("closeTime", &UIScreen::closeTime)
             .Field("closeDelay", &UIScreen::closeDelay);
     }
-    static void DescribeFields(engine::FieldTable<UIScreen>& t) { DescribeScreenFields(t); }
 
     const engine::IObservable<engine::Unit>& OnScreenOpenStart() const { return _onScreenOpenStart; }
     const engine::IObservable<engine::Unit>& OnScreenOpenEnd() const { return _onScreenOpenEnd; }
