@@ -24,6 +24,8 @@ GameWorld::GameWorld(GameContent gameContent, const engine::DataDirectory& dataD
     services.GetLayers() = content.layers;
     platform.ProvideTo(services);
     engine::RegisterEngineComponents(components);
+    // The container injects what content builds through the registered types' Construct.
+    services.Provide<engine::di::ComponentInjectors>(components.Injectors());
     templates = std::make_unique<engine::TemplateLibrary>(content.root, components, services);
     services.Provide<engine::TemplateLibrary>(*templates);
     materials = std::make_unique<engine::MaterialLibrary>(content.root, services.GetLayers());

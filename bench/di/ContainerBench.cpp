@@ -8,9 +8,9 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Services.h"
+#include "engine/di/ComponentInjectors.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/di/GameObjectContext.h"
-#include "engine/di/IInjectable.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/Scope.h"
 #include "engine/di/ScopeBuilder.h"
@@ -46,11 +46,11 @@ public:
 class Gun : public engine::Component {};
 
 // A unit part that resolves a part of its own unit and a service of the scene above.
-class Part : public engine::Component, public engine::di::IInjectable {
+class Part : public engine::Component {
 public:
-    void Construct(Resolver& resolver) override {
-        gun = &resolver.Resolve<Gun>();
-        radar = &resolver.Resolve<IRadar>();
+    void Construct(Gun& ownGun, IRadar& sceneRadar) {
+        gun = &ownGun;
+        radar = &sceneRadar;
     }
     Gun* gun = nullptr;
     IRadar* radar = nullptr;
@@ -75,7 +75,10 @@ BENCHMARK(ResolveThroughFourScopes);
 
 // A unit with its own scope and state.range(0) injected parts, instantiated through the scene's scope.
 void InstantiateUnitThroughScope(benchmark::State& state) {
+    engine::di::ComponentInjectors injectors;
+    injectors.Add<Part>();
     engine::World world;
+    world.GetServices().Provide(injectors);
     auto& container = world.AddSystem<engine::di::ContainerSystem>(world);
     auto source = std::make_shared<engine::CodeSceneSource>();
     source->Add("Start", [](engine::Scene& scene, engine::World&) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -229,6 +230,11 @@ void Animator::RunInverseKinematics() {
         if (!component.IsActiveAndEnabled()) continue;
         if (auto* listener = dynamic_cast<IAnimatorIKListener*>(&component)) listener->OnAnimatorIK(0);
     }
+}
+
+void Animator::DescribeFields(FieldTable<Animator>& table) {
+    table.Property("speed", &Animator::Speed, &Animator::SetSpeed)
+        .Property("updateMode", &Animator::UpdateMode, &Animator::SetUpdateMode);
 }
 
 }  // namespace engine

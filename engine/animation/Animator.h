@@ -17,13 +17,25 @@
 #include "engine/animation/AnimatorIKFrame.h"
 #include "engine/animation/AnimatorPlayback.h"
 #include "engine/core/Component.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
+inline std::span<const EnumName<AnimatorUpdateMode>> DescribeEnum(AnimatorUpdateMode) {
+    static constexpr EnumName<AnimatorUpdateMode> names[] = {
+        {"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}};
+    return names;
+}
+
 class Animator : public Component {
 public:
+    // "speed" and "updateMode"; the controller is an asset field, which content adds where the controller
+    // library lives.
+    static void DescribeFields(FieldTable<Animator>& table);
+
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 

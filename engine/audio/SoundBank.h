@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/SoundGroup.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 

@@ -6,7 +6,9 @@
 
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Services.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -111,6 +113,36 @@ Ray Camera::ScreenPointToRay(Vector2 pixels) const {
     const Vector3 throughPixel = ViewPointAt(ndcX, ndcY, 1.0f);
     return Ray(GetTransform().Position() + rotation * (throughPixel * nearClipPlane),
                rotation * throughPixel);
+}
+
+namespace {
+
+// The near and far planes change together, since each bounds the other.
+struct ClipPlanes {
+    float near = 0.0f;
+    float far = 0.0f;
+
+    static void DescribeFields(FieldTable<ClipPlanes>& table) {
+        table.Field("near", &ClipPlanes::near).Field("far", &ClipPlanes::far);
+    }
+    friend bool operator==(const ClipPlanes&, const ClipPlanes&) = default;
+};
+
+}  // namespace
+
+void Camera::DescribeFields(FieldTable<Camera>& table) {
+    table.Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+        .Property(
+            "clipPlanes",
+            [](const Camera& camera) {
+                return ClipPlanes{camera.NearClipPlane(), camera.FarClipPlane()};
+            },
+            [](Camera& camera, ClipPlanes planes) { camera.SetClipPlanes(planes.near, planes.far); })
+        .Property(
+            "cullingMask", [](const Camera& camera) { return LayerMask{camera.CullingMask()}; },
+            [](Camera& camera, LayerMask mask) { camera.SetCullingMask(mask.bits); })
+        .Property("depth", &Camera::Depth, &Camera::SetDepth)
+        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/camera/RenderTexture.h"
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
@@ -25,6 +26,8 @@ class Services;
 
 class Camera : public Component {
 public:
+    static void DescribeFields(FieldTable<Camera>& table);
+
     static constexpr std::string_view mainCameraTag = "MainCamera";
 
     // Every enabled camera on an active object, in creation order.

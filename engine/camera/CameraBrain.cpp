@@ -7,6 +7,7 @@
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ void CameraBrain::UpdateCamera() {
     const CameraState state = blender.Update(*live, defaultBlend, GetServices().GetTime().DeltaTime());
     camera->GetTransform().SetPositionAndRotation(state.FinalPosition(), state.FinalRotation());
     camera->SetFieldOfView(state.fieldOfView);
+}
+
+void CameraBrain::DescribeFields(FieldTable<CameraBrain>& table) {
+    table.Property("defaultBlend", &CameraBrain::DefaultBlend, &CameraBrain::SetDefaultBlend);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraBlender.h"
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ class VirtualCameraBase;
 
 class CameraBrain : public Component {
 public:
+    static void DescribeFields(FieldTable<CameraBrain>& table);
+
     const CameraBlend& DefaultBlend() const { return defaultBlend; }
     void SetDefaultBlend(const CameraBlend& blend) { defaultBlend = blend; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 
@@ -34,6 +35,13 @@ void DollyCart::Place() {
     position = current->Standardize(position, units);
     const PathPose pose = current->EvaluatePose(position, units);
     GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
+}
+
+void DollyCart::DescribeFields(FieldTable<DollyCart>& table) {
+    table.Property("path", &DollyCart::Path, &DollyCart::SetPath)
+        .Property("positionUnits", &DollyCart::PositionUnits, &DollyCart::SetPositionUnits)
+        .Property("position", &DollyCart::Position, &DollyCart::SetPosition)
+        .Property("speed", &DollyCart::Speed, &DollyCart::SetSpeed);
 }
 
 }  // namespace engine

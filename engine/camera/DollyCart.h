@@ -7,11 +7,14 @@
 #include "engine/camera/PathUnits.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
 class DollyCart : public Component {
 public:
+    static void DescribeFields(FieldTable<DollyCart>& table);
+
     DollyCart();
 
     DollyPath* Path() const { return path.Get(); }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -156,6 +157,12 @@ PathPose DollyPath::EvaluatePose(float position, PathUnits units) const {
     const Quaternion rotation =
         tangent == Vector3::zero ? transform.Rotation() : Quaternion::LookRotation(tangent, transform.Up());
     return {transform.TransformPoint(LocalPoint(pathUnits)), rotation};
+}
+
+void DollyPath::DescribeFields(FieldTable<DollyPath>& table) {
+    table.Property("waypoints", &DollyPath::Waypoints, &DollyPath::SetWaypoints)
+        .Property("looped", &DollyPath::Looped, &DollyPath::SetLooped)
+        .Property("smooth", &DollyPath::Smooth, &DollyPath::SetSmooth);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/camera/PathPose.h"
 #include "engine/camera/PathUnits.h"
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
@@ -17,6 +18,8 @@ namespace engine {
 
 class DollyPath : public Component {
 public:
+    static void DescribeFields(FieldTable<DollyPath>& table);
+
     DollyPath() = default;
     explicit DollyPath(std::vector<Vector3> localWaypoints, bool looped = false, bool smooth = true);
 

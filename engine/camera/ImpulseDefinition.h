@@ -5,12 +5,15 @@
 // Listeners farther than `impactRadius` from where it was generated feel less of it, none beyond the
 // radius plus `dissipationDistance`.
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 struct ImpulseDefinition {
+    static void DescribeFields(FieldTable<ImpulseDefinition>& table);
+
     float amplitude = 0.2f;
     float rotationAmplitudeDegrees = 1.0f;
     float frequency = 10.0f;

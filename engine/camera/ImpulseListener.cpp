@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Services.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 
@@ -11,6 +12,10 @@ void ImpulseListener::Apply(CameraState& state) const {
         state.position, services.GetTime().TimeSinceStart(), gain);
     state.positionCorrection += signal.position;
     state.rotationCorrection = state.rotationCorrection * signal.rotation;
+}
+
+void ImpulseListener::DescribeFields(FieldTable<ImpulseListener>& table) {
+    table.Property("gain", &ImpulseListener::Gain, &ImpulseListener::SetGain);
 }
 
 }  // namespace engine

@@ -5,11 +5,14 @@
 
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
 class ImpulseListener : public Component {
 public:
+    static void DescribeFields(FieldTable<ImpulseListener>& table);
+
     float Gain() const { return gain; }
     void SetGain(float value) { gain = value; }
 

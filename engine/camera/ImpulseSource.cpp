@@ -3,6 +3,7 @@
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 
@@ -14,6 +15,10 @@ void ImpulseSource::GenerateImpulseAt(Vector3 position, float force) {
     Services& services = GetServices();
     services.Require<CameraSystem>().Impulses().Add(definition, position, force,
                                                     services.GetTime().TimeSinceStart());
+}
+
+void ImpulseSource::DescribeFields(FieldTable<ImpulseSource>& table) {
+    table.Property("definition", &ImpulseSource::Definition, &ImpulseSource::SetDefinition);
 }
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 
 #include "engine/camera/ImpulseDefinition.h"
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
 class ImpulseSource : public Component {
 public:
+    static void DescribeFields(FieldTable<ImpulseSource>& table);
+
     ImpulseSource() = default;
     explicit ImpulseSource(const ImpulseDefinition& definition) : definition(definition) {}
 

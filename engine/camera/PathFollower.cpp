@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -71,6 +72,14 @@ void PathFollower::Place() {
     const bool backwards = (followSpeed < 0.0f) == forward;
     transform.SetRotation(backwards ? pose.rotation * Quaternion::AngleAxis(180.0f, Vector3::up)
                                     : pose.rotation);
+}
+
+void PathFollower::DescribeFields(FieldTable<PathFollower>& table) {
+    table.Property("path", &PathFollower::Path, &PathFollower::SetPath)
+        .Property("followSpeed", &PathFollower::FollowSpeed, &PathFollower::SetFollowSpeed)
+        .Property("wrapMode", &PathFollower::WrapMode, &PathFollower::SetWrapMode)
+        .Property("applyRotation", &PathFollower::ApplyRotation, &PathFollower::SetApplyRotation)
+        .Property("distance", &PathFollower::Distance, &PathFollower::SetDistance);
 }
 
 }  // namespace engine

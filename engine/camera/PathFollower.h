@@ -7,13 +7,24 @@
 #include "engine/camera/DollyPath.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
 enum class FollowWrapMode { Clamp, Loop, PingPong };
 
+inline std::span<const EnumName<FollowWrapMode>> DescribeEnum(FollowWrapMode) {
+    static constexpr EnumName<FollowWrapMode> names[] = {{"Clamp", FollowWrapMode::Clamp},
+                                                         {"Loop", FollowWrapMode::Loop},
+                                                         {"PingPong", FollowWrapMode::PingPong}};
+    return names;
+}
+
 class PathFollower : public Component {
 public:
+    static void DescribeFields(FieldTable<PathFollower>& table);
+
     PathFollower();
 
     DollyPath* Path() const { return path.Get(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 
@@ -40,6 +41,17 @@ CameraState StateDrivenCamera::CalculateState(float deltaTime) {
     }
     for (VirtualCameraBase* child : children) child->UpdateState(deltaTime);
     return blender.Update(*ChooseChild(children), defaultBlend, deltaTime);
+}
+
+void StateDrivenCamera::Instruction::DescribeFields(FieldTable<Instruction>& table) {
+    table.Field("stateName", &Instruction::stateName).Field("camera", &Instruction::camera);
+}
+
+void StateDrivenCamera::DescribeFields(FieldTable<StateDrivenCamera>& table) {
+    table.Inherit<VirtualCameraBase>()
+        .Property("animatedTarget", &StateDrivenCamera::AnimatedTarget, &StateDrivenCamera::SetAnimatedTarget)
+        .Property("instructions", &StateDrivenCamera::Instructions, &StateDrivenCamera::SetInstructions)
+        .Property("defaultBlend", &StateDrivenCamera::DefaultBlend, &StateDrivenCamera::SetDefaultBlend);
 }
 
 }  // namespace engine

@@ -13,14 +13,19 @@
 #include "engine/camera/CameraBlender.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
 class StateDrivenCamera : public VirtualCameraBase {
 public:
+    static void DescribeFields(FieldTable<StateDrivenCamera>& table);
+
     struct Instruction {
         std::string stateName;
         Ref<VirtualCameraBase> camera;
+
+        static void DescribeFields(FieldTable<Instruction>& table);
     };
 
     Animator* AnimatedTarget() const { return animatedTarget.Get(); }

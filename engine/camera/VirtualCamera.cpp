@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -90,6 +91,21 @@ CameraState VirtualCamera::CalculateState(float) {
     state.rotation = transform.Rotation();
     state.fieldOfView = fieldOfView;
     return state;
+}
+
+void VirtualCamera::DescribeFields(FieldTable<VirtualCamera>& table) {
+    table.Inherit<VirtualCameraBase>()
+        .Property("follow", &VirtualCamera::Follow, &VirtualCamera::SetFollow)
+        .Property("lookAt", &VirtualCamera::LookAt, &VirtualCamera::SetLookAt)
+        .Property("body", &VirtualCamera::Body, &VirtualCamera::SetBody)
+        .Property("followOffset", &VirtualCamera::FollowOffset, &VirtualCamera::SetFollowOffset)
+        .Property("binding", &VirtualCamera::Binding, &VirtualCamera::SetBinding)
+        .Property("path", &VirtualCamera::Path, &VirtualCamera::SetPath)
+        .Property("pathPosition", &VirtualCamera::PathPosition, &VirtualCamera::SetPathPosition)
+        .Property("positionUnits", &VirtualCamera::PositionUnits, &VirtualCamera::SetPositionUnits)
+        .Property("pathOffset", &VirtualCamera::PathOffset, &VirtualCamera::SetPathOffset)
+        .Property("aim", &VirtualCamera::Aim, &VirtualCamera::SetAim)
+        .Property("fieldOfView", &VirtualCamera::FieldOfView, &VirtualCamera::SetFieldOfView);
 }
 
 }  // namespace engine

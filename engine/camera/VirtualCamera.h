@@ -12,17 +12,43 @@
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 enum class CameraBody { DoNothing, FollowTarget, TrackedDolly };
+
+inline std::span<const EnumName<CameraBody>> DescribeEnum(CameraBody) {
+    static constexpr EnumName<CameraBody> names[] = {{"DoNothing", CameraBody::DoNothing},
+                                                     {"FollowTarget", CameraBody::FollowTarget},
+                                                     {"TrackedDolly", CameraBody::TrackedDolly}};
+    return names;
+}
+
 enum class CameraAim { DoNothing, LookAtTarget, SameAsFollowTarget };
+
+inline std::span<const EnumName<CameraAim>> DescribeEnum(CameraAim) {
+    static constexpr EnumName<CameraAim> names[] = {{"DoNothing", CameraAim::DoNothing},
+                                                    {"LookAtTarget", CameraAim::LookAtTarget},
+                                                    {"SameAsFollowTarget", CameraAim::SameAsFollowTarget}};
+    return names;
+}
+
 // How a follow offset is read: in world axes, or in the follow target's own axes.
 enum class FollowBinding { WorldSpace, TargetLocal };
 
+inline std::span<const EnumName<FollowBinding>> DescribeEnum(FollowBinding) {
+    static constexpr EnumName<FollowBinding> names[] = {{"WorldSpace", FollowBinding::WorldSpace},
+                                                        {"TargetLocal", FollowBinding::TargetLocal}};
+    return names;
+}
+
 class VirtualCamera : public VirtualCameraBase {
 public:
+    static void DescribeFields(FieldTable<VirtualCamera>& table);
+
     Transform* Follow() const;
     // Null clears it.
     void SetFollow(Transform* target);

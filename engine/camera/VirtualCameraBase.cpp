@@ -4,6 +4,7 @@
 #include "engine/camera/ImpulseListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 
@@ -30,6 +31,10 @@ void VirtualCameraBase::UpdateState(float deltaTime) {
         if (listener->IsActiveAndEnabled()) listener->Apply(next);
     }
     state = next;
+}
+
+void VirtualCameraBase::DescribeFields(FieldTable<VirtualCameraBase>& table) {
+    table.Property("priority", &VirtualCameraBase::Priority, &VirtualCameraBase::SetPriority);
 }
 
 }  // namespace engine

@@ -9,11 +9,15 @@
 
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
 class VirtualCameraBase : public Component {
 public:
+    // "priority"; each kind of virtual camera starts its table with it.
+    static void DescribeFields(FieldTable<VirtualCameraBase>& table);
+
     int Priority() const { return priority; }
     void SetPriority(int value) { priority = value; }
     // Later activations win ties of priority.

@@ -4,7 +4,7 @@
 // AnimatorControllerLibrary, which names each controller by its path.
 
 #include "engine/animation/Animator.h"
-#include "engine/content/AssetRef.h"
+#include "engine/fields/AssetRef.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "engine/animation/AnimatorControllerDefinition.h"
-#include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 

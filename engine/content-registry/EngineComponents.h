@@ -1,7 +1,8 @@
 #pragma once
 
-// Every engine component type content can name, from each floor's registration function; the
-// application calls this, then the game's own registration.
+// Every engine component type content can name, by name; each class describes its fields beside itself,
+// and only the asset fields (resolved by this floor's libraries) are added here. The application calls
+// this, then the game's own registration.
 
 namespace engine {
 

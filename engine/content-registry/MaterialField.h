@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/content/AssetRef.h"
+#include "engine/fields/AssetRef.h"
 #include "engine/visual/Renderer.h"
 
 namespace engine {

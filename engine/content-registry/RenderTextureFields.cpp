@@ -50,9 +50,12 @@ void SetTexturePath(RawImage& image, const RenderTextureRef& path) {
     image.SetTexture(Resolve(image.GetServices(), path, "RawImage.texture"));
 }
 
-void DescribeRawImage(FieldTable<RawImage>& table) {
-    RawImage::DescribeFields(table);
+void DescribeRawImageTexture(FieldTable<RawImage>& table) {
     table.Property("texture", &TexturePathOf, &SetTexturePath);
+}
+
+void DescribeCameraTexture(FieldTable<Camera>& table) {
+    table.Property("targetTexture", &TargetTexturePathOf, &SetTargetTexturePath);
 }
 
 }  // namespace engine

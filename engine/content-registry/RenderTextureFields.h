@@ -4,8 +4,8 @@
 // RenderTextureLibrary: a camera's "targetTexture" and a raw image's "texture".
 
 #include "engine/camera/Camera.h"
-#include "engine/content/AssetRef.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/AssetRef.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/ui/RawImage.h"
 
 namespace engine {
@@ -18,7 +18,8 @@ void SetTargetTexturePath(Camera& camera, const RenderTextureRef& path);
 RenderTextureRef TexturePathOf(const RawImage& image);
 void SetTexturePath(RawImage& image, const RenderTextureRef& path);
 
-// The raw image's own fields, then its texture.
-void DescribeRawImage(FieldTable<RawImage>& table);
+// The texture fields, added after the classes' own fields.
+void DescribeRawImageTexture(FieldTable<RawImage>& table);
+void DescribeCameraTexture(FieldTable<Camera>& table);
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 // An image's "sprite" field: a content path resolved through the world's SpriteLibrary.
 
-#include "engine/content/AssetRef.h"
+#include "engine/fields/AssetRef.h"
 #include "engine/ui/Image.h"
 
 namespace engine {

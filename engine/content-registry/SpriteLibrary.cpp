@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "engine/content-registry/UIContentNames.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/JsonFieldReader.h"
+#include "engine/fields/FieldTable.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 

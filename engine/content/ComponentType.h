@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/content/ValueVisitor.h"
+#include "engine/fields/ValueVisitor.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/content/ComponentType.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {

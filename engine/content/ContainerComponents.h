@@ -1,7 +1,7 @@
 #pragma once
 
-// Content names for the dependency-injection floor's components: SceneContext and GameObjectContext,
-// with the installers of their scope and, for a scene, the scene whose scope is its parent.
+// Content names for the dependency-injection floor's components, SceneContext and GameObjectContext;
+// their fields are described beside them.
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/content/IFieldReferences.h"
 #include "engine/core/Layers.h"
 

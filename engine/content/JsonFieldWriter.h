@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/content/IReferenceIds.h"
 #include "engine/core/Layers.h"
 

@@ -45,11 +45,20 @@ void Component::ReportFailure(const char* callback) const {
     Log::Error(TypeName(typeid(*this)) + "." + callback + " failed on '" + gameObject->Path() + "': " + what);
 }
 
+void Component::RequireInjected() const {
+    if (!injectionNeeds || injected) return;
+    throw std::logic_error(TypeName(typeid(*this)) + " on '" + gameObject->Path() + "' needs " +
+                           injectionNeeds() +
+                           " from the container, but woke without it (added from code or by a plain "
+                           "Instantiate): place it through a scope, e.g. Scope::Instantiate");
+}
+
 void Component::Activate() {
     if (dying) return;
     if (!awoken) {
         awoken = true;
         try {
+            RequireInjected();
             Awake();
         } catch (...) {
             ReportFailure("Awake");

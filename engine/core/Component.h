@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Object.h"
@@ -30,6 +31,14 @@ public:
     // Enabled on an object active in the hierarchy, with OnEnable run: true inside OnEnable, false in Awake.
     bool IsActiveAndEnabled() const { return enableRan; }
     Phase Phases() const { return phases; }
+
+    // Its class names dependencies in a Construct method, so the container injects it before Awake;
+    // waking without that injection throws, naming what it needs.
+    bool NeedsInjection() const { return injectionNeeds != nullptr; }
+    // What its Construct takes, for messages; empty when it needs nothing.
+    std::string InjectionNeeds() const { return injectionNeeds ? injectionNeeds() : std::string(); }
+    // The container calls it once Construct has run.
+    void MarkInjected() { injected = true; }
 
     // What lives only while the component is enabled (routines, for one): cleared after each OnDisable.
     CompositeDisposable& WhileEnabledDisposables() { return whileEnabled; }
@@ -68,6 +77,8 @@ private:
 
     // Called while its object is active in the hierarchy: Awake once, then OnEnable when enabled.
     void Activate();
+    // Throws std::logic_error when its class needs an injection it has not had.
+    void RequireInjected() const;
     // OnDisable when OnEnable ran.
     void Deactivate();
     void RunStart();
@@ -90,6 +101,8 @@ private:
     bool startQueued = false;
     bool dying = false;
     bool registered = false;
+    bool injected = false;
+    std::string (*injectionNeeds)() = nullptr;
     std::uint32_t typeList = 0;
     std::uint32_t typeSlot = 0;
     std::array<std::int32_t, 3> phaseSlots{-1, -1, -1};

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InjectionNeeds.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectList.h"
 #include "engine/core/Transform.h"
@@ -144,6 +145,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
+    if constexpr (NamesItsNeeds<T>) component->injectionNeeds = &InjectionNeedsOf<T>;
     AttachComponent(std::move(component), std::type_index(typeid(T)));
     return added;
 }

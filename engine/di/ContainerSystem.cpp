@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/ContainerError.h"
-#include "engine/di/IInjectable.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -30,7 +29,7 @@ std::vector<Component*> Every(const Scene& scene, bool (*matches)(Component&)) {
 // A scene without a context has no scope, so nothing in it may wait for an injection.
 void RequireNothingToInject(const Scene& scene) {
     const auto needsContainer = [](Component& component) {
-        return dynamic_cast<IInjectable*>(&component) != nullptr || dynamic_cast<Context*>(&component) != nullptr;
+        return component.NeedsInjection() || dynamic_cast<Context*>(&component) != nullptr;
     };
     const std::vector<Component*> waiting = Every(scene, needsContainer);
     if (waiting.empty()) return;
@@ -45,6 +44,10 @@ ContainerSystem::ContainerSystem(World& world)
     : world(world),
       project(std::make_unique<Scope>("project", world.GetServices(), &ticking)),
       listening(world.GetSceneManager().AddListener(*this)) {}
+
+ContainerSystem& ContainerSystem::Of(World& world) {
+    return world.GetServices().Require<ContainerSystem>();
+}
 
 ContainerSystem::~ContainerSystem() {
     listening->Dispose();

@@ -28,6 +28,8 @@ public:
     // Register it with world.AddSystem<ContainerSystem>(world), and build the project scope, before the
     // start scene is populated; it listens to the scenes from then on.
     explicit ContainerSystem(World& world);
+    // The world's container; throws std::logic_error when none was registered.
+    static ContainerSystem& Of(World& world);
     ContainerSystem(const ContainerSystem&) = delete;
     ContainerSystem& operator=(const ContainerSystem&) = delete;
     // Tears the project scope down (the application has ended): its dispose hooks run last of all.

@@ -5,8 +5,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/ContainerError.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine::di {
+
+void Context::DescribeFields(FieldTable<Context>& table) {
+    using Installers = std::vector<Ref<IInstaller>>;
+    // A context hands its installers to nobody; unresolved entries were reported by the reader already.
+    table.Property(
+        "installers", [](const Context&) { return Installers{}; },
+        [](Context& context, const Installers& installers) {
+            for (const Ref<IInstaller>& installer : installers) {
+                if (installer) context.AddInstaller(*installer);
+            }
+        });
+}
 
 void Context::AddInstaller(IInstaller& installer) {
     if (scope) {

@@ -12,11 +12,15 @@
 #include "engine/di/IInstaller.h"
 #include "engine/di/Scope.h"
 #include "engine/di/ScopeObjects.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine::di {
 
 class Context : public Component {
 public:
+    // "installers": what content lists is added in order (the list reads back empty).
+    static void DescribeFields(FieldTable<Context>& table);
+
     // Installers are components (usually on this object or below it); one destroyed before the scope is
     // built is an error then.
     void AddInstaller(IInstaller& installer);

@@ -2,8 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/InjectTree.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine::di {
+
+void GameObjectContext::DescribeFields(FieldTable<GameObjectContext>& table) {
+    table.Inherit<Context>();
+}
 
 void GameObjectContext::BuildObjectScope(Scope& parent, std::vector<Scope*>& built) {
     GameObject& object = GetGameObject();

@@ -11,6 +11,8 @@ namespace engine::di {
 
 class GameObjectContext : public Context {
 public:
+    static void DescribeFields(FieldTable<GameObjectContext>& table);
+
     // Builds the scope under `parent` and injects this object and its subtree from it; the scope and
     // those built below it are appended to `built`, for their initialise hooks.
     void BuildObjectScope(Scope& parent, std::vector<Scope*>& built);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Calls a class's one public Construct with what it needs: Construct(Resolver&), or one parameter per
-// dependency (a reference to a bound type, a std::vector<T*> list, or the Resolver).
+// Calls a class's one public Construct with what it needs, one parameter per dependency: a reference to
+// a bound type, a std::vector<T*> list, or the Resolver itself for a class that looks things up.
 
 #include <concepts>
 #include <tuple>
@@ -12,11 +12,11 @@
 
 namespace engine::di {
 
+// One Construct, not an overload set: the container and the object that wakes it must agree on it.
 template <class T>
-concept ConstructsFromResolver = requires(T& target, Resolver& resolver) { target.Construct(resolver); };
-
-template <class T>
-concept ConstructsFromParameters = !ConstructsFromResolver<T> && requires { &T::Construct; };
+concept Injectable = requires {
+    &T::Construct;
+};
 
 namespace detail {
 
@@ -72,11 +72,10 @@ void ConstructWithParameters(Target& target, Result (Owner::*construct)(Paramete
 
 }  // namespace detail
 
+// Nothing for a class without a Construct.
 template <class T>
 void Inject(T& target, Resolver& resolver) {
-    if constexpr (ConstructsFromResolver<T>) {
-        target.Construct(resolver);
-    } else if constexpr (ConstructsFromParameters<T>) {
+    if constexpr (Injectable<T>) {
         detail::ConstructWithParameters(target, &T::Construct, resolver);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Injection of a placed tree: every IInjectable component gets its Construct from the scope in force
-// where it sits, depth-first; an object with a GameObjectContext starts a child scope for its subtree.
+// Injection of a placed tree: every component whose class has a Construct gets it from the scope in
+// force where it sits (through the world's ComponentInjectors), depth-first; an object with a
+// GameObjectContext starts a child scope for its subtree. A class nobody registered is a ContainerError.
 
 #include <vector>
 

@@ -5,9 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/InjectTree.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/scene/Scene.h"
 
 namespace engine::di {
+
+void SceneContext::DescribeFields(FieldTable<SceneContext>& table) {
+    table.Inherit<Context>().Property("parentScene", &SceneContext::ParentSceneName,
+                                      &SceneContext::SetParentSceneName);
+}
 
 void SceneContext::BuildSceneScope(Scope& parent) {
     Scene* scene = SceneOf(GetGameObject());

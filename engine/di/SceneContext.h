@@ -12,6 +12,9 @@ namespace engine::di {
 
 class SceneContext : public Context {
 public:
+    // The context's installers, then "parentScene".
+    static void DescribeFields(FieldTable<SceneContext>& table);
+
     // Content; empty means the start scene's scope, or the project scope for the start scene itself.
     // `activeSceneParent` means the scene that is active when this one is built: a level's gameplay scene
     // sits under whichever environment scene the level was paired with.

@@ -11,8 +11,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/BindingOptions.h"
+#include "engine/di/ContainerError.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Scope.h"
 
@@ -89,6 +91,27 @@ public:
                                    Inject(*owned, resolver);
                                    return Owning(owned);
                                });
+        RegisterAs<T, T, Interfaces...>(binding);
+        return BindingOptions(binding);
+    }
+
+    // An engine service the world provides (Services::Provide, World::AddSystem), under its type and the
+    // listed interfaces, looked up when first resolved: a world without one fails then, naming the type,
+    // so a headless world may leave out what nothing it runs resolves.
+    template <class T, class... Interfaces>
+    BindingOptions BindWorldService() {
+        Binding& binding =
+            Add(TypeName<T>() + " from the world's services", Binding::Shape::Single, false,
+                [](Resolver& resolver) {
+                    T* service = resolver.GetScope().GetServices().template Find<T>();
+                    if (!service) {
+                        throw ContainerError(resolver.GetScope().Name() + ": the world provides no " +
+                                             TypeName<T>() + ", needed by " + resolver.Requesters());
+                    }
+                    BindingProduct product;
+                    product.objects = {service};
+                    return product;
+                });
         RegisterAs<T, T, Interfaces...>(binding);
         return BindingOptions(binding);
     }

@@ -8,6 +8,7 @@
 // and Warp return false, distances read 0 and velocity zero.
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavAgentId.h"
 #include "engine/navigation/NavAgentParams.h"
@@ -19,6 +20,8 @@ class NavigationSystem;
 
 class NavMeshAgent : public Component {
 public:
+    static void DescribeFields(FieldTable<NavMeshAgent>& table);
+
     NavMeshAgent() : Component(Phase::None) {}
 
     float Speed() const { return params.speed; }

@@ -2,12 +2,15 @@
 
 // A box collider: edge lengths along the object's axes, scaled with it.
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 class BoxCollider : public Collider {
 public:
+    static void DescribeFields(FieldTable<BoxCollider>& table);
+
     Vector3 Size() const { return size; }
     void SetSize(Vector3 localSize);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/fields/FieldTable.h"
+
 namespace engine {
 
 void CapsuleCollider::SetRadius(float localRadius) {
@@ -29,6 +31,13 @@ ColliderShape CapsuleCollider::ScaledShape(Vector3 scale) const {
             break;
     }
     return CapsuleShape{radius * std::max(scale.x, scale.z), height * scale.y, direction};
+}
+
+void CapsuleCollider::DescribeFields(FieldTable<CapsuleCollider>& table) {
+    table.Inherit<Collider>()
+        .Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
 }
 
 }  // namespace engine

@@ -3,12 +3,15 @@
 // A capsule collider along one of the object's axes (Y by default); the height scales with that axis,
 // the radius with the larger of the other two.
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 class CapsuleCollider : public Collider {
 public:
+    static void DescribeFields(FieldTable<CapsuleCollider>& table);
+
     float Radius() const { return radius; }
     void SetRadius(float localRadius);
     // End to end, caps included.

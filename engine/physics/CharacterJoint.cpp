@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -158,6 +159,14 @@ void CharacterJoint::Drop() {
 void CharacterJoint::Remake() {
     Drop();
     Refresh();
+}
+
+void CharacterJoint::DescribeFields(FieldTable<CharacterJoint>& table) {
+    table.Property("connectedBody", &CharacterJoint::ConnectedBody, &CharacterJoint::SetConnectedBody)
+        .Property("anchor", &CharacterJoint::Anchor, &CharacterJoint::SetAnchor)
+        .Property("axis", &CharacterJoint::Axis, &CharacterJoint::SetAxis)
+        .Property("swingLimit", &CharacterJoint::SwingLimit, &CharacterJoint::SetSwingLimit)
+        .Property("twistLimit", &CharacterJoint::TwistLimit, &CharacterJoint::SetTwistLimit);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/ColliderId.h"
 #include "engine/physics/JointId.h"
@@ -25,6 +26,8 @@ class Rigidbody;
 
 class CharacterJoint : public Component {
 public:
+    static void DescribeFields(FieldTable<CharacterJoint>& table);
+
     CharacterJoint() : Component(Phase::None) {}
 
     // Null fixes the joint to the world. Once a body is given, losing it ends the joint instead.

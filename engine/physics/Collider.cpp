@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeGeometry.h"
@@ -68,6 +69,13 @@ void Collider::OnDisable() {
     if (system != nullptr) {
         system->Unregister(*this);
     }
+}
+
+void Collider::DescribeFields(FieldTable<Collider>& table) {
+    table.Property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger)
+        .Property("center", &Collider::Center, &Collider::SetCenter)
+        .Property("navigationArea", &Collider::NavigationArea, &Collider::SetNavigationArea)
+        .Property("navigationObstacle", &Collider::IsNavigationObstacle, &Collider::SetNavigationObstacle);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // enabled. It also carries the flags the navigation builder reads.
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/ColliderId.h"
 #include "engine/physics/ColliderShape.h"
@@ -17,6 +18,9 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    // The fields every collider is authored with; a shape's table starts with them.
+    static void DescribeFields(FieldTable<Collider>& table);
+
     static constexpr int kNotWalkable = -1;
 
     bool IsTrigger() const { return isTrigger; }

@@ -5,11 +5,18 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/fields/EnumNames.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 enum class ShapeAxis { X, Y, Z };
+
+inline std::span<const EnumName<ShapeAxis>> DescribeEnum(ShapeAxis) {
+    static constexpr EnumName<ShapeAxis> names[] = {
+        {"X", ShapeAxis::X}, {"Y", ShapeAxis::Y}, {"Z", ShapeAxis::Z}};
+    return names;
+}
 
 struct BoxShape {
     // Full edge lengths along the local axes.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 
@@ -83,6 +84,12 @@ void Rigidbody::Reapply() const {
     if (collider != nullptr && collider->Id().IsValid()) {
         PhysicsSystem::Of(*collider).ApplyBody(*collider);
     }
+}
+
+void Rigidbody::DescribeFields(FieldTable<Rigidbody>& table) {
+    table.Property("isKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetIsKinematic)
+        .Property("useGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity)
+        .Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass);
 }
 
 }  // namespace engine

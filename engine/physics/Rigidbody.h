@@ -5,6 +5,7 @@
 // object it has no body: velocities read zero and pushes do nothing.
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/MotionType.h"
 
@@ -14,6 +15,8 @@ class Collider;
 
 class Rigidbody : public Component {
 public:
+    static void DescribeFields(FieldTable<Rigidbody>& table);
+
     Rigidbody() : Component(Phase::None) {}
 
     bool IsKinematic() const { return isKinematic; }

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 class SphereCollider : public Collider {
 public:
+    static void DescribeFields(FieldTable<SphereCollider>& table);
+
     float Radius() const { return radius; }
     void SetRadius(float localRadius);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -36,6 +37,11 @@ void Canvas::RequirePositive(Vector2 size, const char* operation) const {
     message << "Canvas::" << operation << " on '" << GetGameObject().Path()
             << "': the size must be positive, not " << size;
     throw std::invalid_argument(message.str());
+}
+
+void Canvas::DescribeFields(FieldTable<Canvas>& table) {
+    table.Property("referenceSize", &Canvas::ReferenceSize, &Canvas::SetReferenceSize)
+        .Property("sortOrder", &Canvas::SortOrder, &Canvas::SetSortOrder);
 }
 
 }  // namespace engine

@@ -8,12 +8,15 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
 
 class Canvas final : public Component {
 public:
+    static void DescribeFields(FieldTable<Canvas>& table);
+
     static constexpr Vector2 defaultReferenceSize{1080.0f, 1920.0f};
 
     Vector2 ReferenceSize() const { return referenceSize; }

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ CanvasGroup::Effect CanvasGroup::EffectAt(const GameObject& object) {
 
 void CanvasGroup::SetAlpha(float value) {
     alpha = Mathf::Clamp01(value);
+}
+
+void CanvasGroup::DescribeFields(FieldTable<CanvasGroup>& table) {
+    table.Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+        .Property("interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
+        .Property("blocksRaycasts", &CanvasGroup::BlocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // element takes the pointer. Disabled groups count for nothing.
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ class GameObject;
 
 class CanvasGroup final : public Component {
 public:
+    static void DescribeFields(FieldTable<CanvasGroup>& table);
+
     // What the groups on an object and on all of its ancestors add up to.
     struct Effect {
         float alpha = 1.0f;

@@ -1,7 +1,11 @@
 #include "engine/ui/Dropdown.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 
@@ -41,6 +45,16 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
 int Dropdown::Constrain(int index) const {
     if (options.empty()) return 0;
     return std::clamp(index, 0, static_cast<int>(options.size()) - 1);
+}
+
+void Dropdown::DescribeFields(FieldTable<Dropdown>& table) {
+    table.Inherit<Selectable>()
+        .Property("options", &Dropdown::Options,
+                  [](Dropdown& dropdown, const std::vector<std::string>& options) {
+                      dropdown.ClearOptions();
+                      dropdown.AddOptions(options);
+                  })
+        .Property("value", &Dropdown::Value, &Dropdown::SetValueWithoutNotify);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -15,6 +16,8 @@ namespace engine {
 
 class Dropdown final : public Selectable, public IPointerClickHandler {
 public:
+    static void DescribeFields(FieldTable<Dropdown>& table);
+
     const std::vector<std::string>& Options() const { return options; }
     void AddOption(std::string option);
     void AddOptions(const std::vector<std::string>& added);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,11 @@ float Graphic::EffectiveAlpha() const {
 bool Graphic::TakesPointerAt(Vector2 screenPoint) const {
     return raycastTarget && IsActiveAndEnabled() && GetRectTransform().ContainsScreenPoint(screenPoint) &&
            CanvasGroup::EffectAt(GetGameObject()).blocksRaycasts;
+}
+
+void Graphic::DescribeFields(FieldTable<Graphic>& table) {
+    table.Property("color", &Graphic::GetColor, &Graphic::SetColor)
+        .Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // order, later ones on top.
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -15,6 +16,9 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    // The fields every graphic is authored with; an image's or a text's table starts with them.
+    static void DescribeFields(FieldTable<Graphic>& table);
+
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     // The colour's alpha alone.

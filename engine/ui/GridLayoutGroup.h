@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/EnumNames.h"
+#include "engine/fields/EnumNames.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {

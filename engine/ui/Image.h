@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -12,6 +13,10 @@ namespace engine {
 
 class Image final : public Graphic {
 public:
+    // The graphic's fields and "fillAmount"; the sprite is an asset field, which content adds where the
+    // sprite library lives.
+    static void DescribeFields(FieldTable<Image>& table);
+
     Image() : Graphic(true) {}
 
     const Sprite& GetSprite() const { return sprite; }

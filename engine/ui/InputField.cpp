@@ -1,6 +1,10 @@
 #include "engine/ui/InputField.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
+
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 
@@ -49,6 +53,21 @@ void InputField::OnPointerClick(const PointerEventData&) {
 std::string InputField::Limited(std::string value) const {
     if (characterLimit > 0 && value.size() > characterLimit) value.resize(characterLimit);
     return value;
+}
+
+void InputField::DescribeFields(FieldTable<InputField>& table) {
+    table.Inherit<Selectable>()
+        .Property("text", &InputField::GetText, &InputField::SetTextWithoutNotify)
+        .Property(
+            "characterLimit",
+            [](const InputField& field) { return static_cast<int>(field.CharacterLimit()); },
+            [](InputField& field, int limit) {
+                if (limit < 0) {
+                    throw std::invalid_argument("a character limit must not be negative, not " +
+                                                std::to_string(limit));
+                }
+                field.SetCharacterLimit(static_cast<std::size_t>(limit));
+            });
 }
 
 }  // namespace engine

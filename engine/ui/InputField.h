@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -17,6 +18,8 @@ namespace engine {
 
 class InputField final : public Selectable, public IPointerClickHandler {
 public:
+    static void DescribeFields(FieldTable<InputField>& table);
+
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
     void SetTextWithoutNotify(std::string value);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -196,6 +197,14 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     const Vector2 atPivot{Mathf::LerpUnclamped(anchorMin.x, anchorMax.x, pivot.x),
                           Mathf::LerpUnclamped(anchorMin.y, anchorMax.y, pivot.y)};
     return parentRect.Position() + Vector2::Scale(atPivot, parentRect.Size());
+}
+
+void RectTransform::DescribeFields(FieldTable<RectTransform>& table) {
+    table.Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+        .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+        .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
 
 }  // namespace engine

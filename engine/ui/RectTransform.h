@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -25,6 +26,8 @@ class Canvas;
 
 class RectTransform final : public Component {
 public:
+    static void DescribeFields(FieldTable<RectTransform>& table);
+
     // A child object with a RectTransform (anchored in the middle, zero size), the usual way to make UI.
     static RectTransform& CreateChild(GameObject& parent, std::string name);
 

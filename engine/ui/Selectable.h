@@ -4,11 +4,15 @@
 // interactable flag that, with every canvas group above, decides whether the control reacts.
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
 
 class Selectable : public Component {
 public:
+    // "interactable"; every control's table starts with it.
+    static void DescribeFields(FieldTable<Selectable>& table);
+
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     // Its own flag and every canvas group above interactable.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 
@@ -62,6 +63,14 @@ void Slider::SetFromPointer(const PointerEventData& data) {
     const Rect bounds = rect->GetRect();
     if (bounds.width == 0.0f) return;
     SetNormalizedValue((local->x - bounds.x) / bounds.width);
+}
+
+void Slider::DescribeFields(FieldTable<Slider>& table) {
+    table.Inherit<Selectable>()
+        .Property("minValue", &Slider::MinValue, &Slider::SetMinValue)
+        .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue)
+        .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers)
+        .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify);
 }
 
 }  // namespace engine

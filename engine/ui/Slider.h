@@ -4,6 +4,7 @@
 // rectangle from left (minimum) to right (maximum). The value is always clamped to the range (and
 // rounded when whole numbers are asked for); OnValueChanged is raised only when it really changes.
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -12,6 +13,8 @@ namespace engine {
 
 class Slider final : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
+    static void DescribeFields(FieldTable<Slider>& table);
+
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
     // Changing the range clamps the value again, notifying when that changes it.

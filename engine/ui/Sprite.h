@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
 
 struct Sprite {
+    static void DescribeFields(FieldTable<Sprite>& table);
+
     std::string name;
     Vector2 size;
 

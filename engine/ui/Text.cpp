@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 
@@ -12,6 +13,13 @@ void Text::SetFontSize(int size) {
                                     "': the size must be positive, not " + std::to_string(size));
     }
     fontSize = size;
+}
+
+void Text::DescribeFields(FieldTable<Text>& table) {
+    table.Inherit<Graphic>()
+        .Property("text", &Text::GetText, &Text::SetText)
+        .Property("fontSize", &Text::FontSize, &Text::SetFontSize)
+        .Property("alignment", &Text::Alignment, &Text::SetAlignment);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAlignment.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 
 class Text final : public Graphic {
 public:
+    static void DescribeFields(FieldTable<Text>& table);
+
     Text() : Graphic(false) {}
 
     const std::string& GetText() const { return text; }

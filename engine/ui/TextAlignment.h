@@ -2,6 +2,8 @@
 
 // Where a text sits in its rectangle.
 
+#include "engine/fields/EnumNames.h"
+
 namespace engine {
 
 enum class TextAlignment {
@@ -15,5 +17,15 @@ enum class TextAlignment {
     LowerCenter,
     LowerRight,
 };
+
+inline std::span<const EnumName<TextAlignment>> DescribeEnum(TextAlignment) {
+    static constexpr EnumName<TextAlignment> names[] = {
+        {"UpperLeft", TextAlignment::UpperLeft},       {"UpperCenter", TextAlignment::UpperCenter},
+        {"UpperRight", TextAlignment::UpperRight},     {"MiddleLeft", TextAlignment::MiddleLeft},
+        {"MiddleCenter", TextAlignment::MiddleCenter}, {"MiddleRight", TextAlignment::MiddleRight},
+        {"LowerLeft", TextAlignment::LowerLeft},       {"LowerCenter", TextAlignment::LowerCenter},
+        {"LowerRight", TextAlignment::LowerRight}};
+    return names;
+}
 
 }  // namespace engine

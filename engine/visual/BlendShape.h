@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 struct BlendShape {
+    static void DescribeFields(FieldTable<BlendShape>& table);
+
     std::string name;
     Vector3 fullScale = Vector3::one;
     Vector3 fullOffset;

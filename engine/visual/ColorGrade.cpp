@@ -1,5 +1,6 @@
 #include "engine/visual/ColorGrade.h"
 
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -14,6 +15,12 @@ Color ColorGrade::Apply(Color color) const {
     const Color greyColor{grey, grey, grey, color.a};
     const Color tinted = Color::LerpUnclamped(greyColor, color, saturation) * tint;
     return {tinted.r * brightness, tinted.g * brightness, tinted.b * brightness, color.a};
+}
+
+void ColorGrade::DescribeFields(FieldTable<ColorGrade>& table) {
+    table.Field("tint", &ColorGrade::tint)
+        .Field("saturation", &ColorGrade::saturation)
+        .Field("brightness", &ColorGrade::brightness);
 }
 
 }  // namespace engine

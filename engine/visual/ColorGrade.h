@@ -3,11 +3,14 @@
 // A colour grade the viewer applies to the rendered image: a tint, a saturation (0 grey, 1 unchanged)
 // and a brightness factor. The default grade changes nothing.
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Color.h"
 
 namespace engine {
 
 struct ColorGrade {
+    static void DescribeFields(FieldTable<ColorGrade>& table);
+
     Color tint = Color::white;
     float saturation = 1.0f;
     float brightness = 1.0f;

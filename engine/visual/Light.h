@@ -4,14 +4,24 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Color.h"
 
 namespace engine {
 
 enum class LightType { Directional, Point };
 
+inline std::span<const EnumName<LightType>> DescribeEnum(LightType) {
+    static constexpr EnumName<LightType> names[] = {{"Directional", LightType::Directional},
+                                                    {"Point", LightType::Point}};
+    return names;
+}
+
 class Light : public Component {
 public:
+    static void DescribeFields(FieldTable<Light>& table);
+
     explicit Light(LightType type = LightType::Directional) : type(type) {}
 
     LightType Type() const { return type; }

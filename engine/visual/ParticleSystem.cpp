@@ -9,6 +9,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -163,6 +164,21 @@ Vector3 ParticleSystem::NextDirection() {
     const float angle = next() * 2.0f * Mathf::PI;
     const float ring = std::sqrt(std::max(0.0f, 1.0f - height * height));
     return {ring * std::cos(angle), height, ring * std::sin(angle)};
+}
+
+void ParticleSystem::DescribeFields(FieldTable<ParticleSystem>& table) {
+    table.Property("duration", &ParticleSystem::Duration, &ParticleSystem::SetDuration)
+        .Property("loop", &ParticleSystem::Loop, &ParticleSystem::SetLoop)
+        .Property("playOnAwake", &ParticleSystem::PlayOnAwake, &ParticleSystem::SetPlayOnAwake)
+        .Property("useUnscaledTime", &ParticleSystem::UseUnscaledTime, &ParticleSystem::SetUseUnscaledTime)
+        .Property("startColor", &ParticleSystem::StartColor, &ParticleSystem::SetStartColor)
+        .Property("startLifetime", &ParticleSystem::StartLifetime, &ParticleSystem::SetStartLifetime)
+        .Property("startSpeed", &ParticleSystem::StartSpeed, &ParticleSystem::SetStartSpeed)
+        .Property("startSize", &ParticleSystem::StartSize, &ParticleSystem::SetStartSize)
+        .Property("rateOverTime", &ParticleSystem::RateOverTime, &ParticleSystem::SetRateOverTime)
+        .Property("burstCount", &ParticleSystem::BurstCount, &ParticleSystem::SetBurstCount)
+        .Property("maxParticles", &ParticleSystem::MaxParticles, &ParticleSystem::SetMaxParticles)
+        .Property("stopAction", &ParticleSystem::StopAction, &ParticleSystem::SetStopAction);
 }
 
 }  // namespace engine

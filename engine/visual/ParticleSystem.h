@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "engine/visual/Particle.h"
 
@@ -17,8 +19,18 @@ namespace engine {
 enum class ParticleSystemStopAction { None, Disable, Destroy };
 enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 
+inline std::span<const EnumName<ParticleSystemStopAction>> DescribeEnum(ParticleSystemStopAction) {
+    static constexpr EnumName<ParticleSystemStopAction> names[] = {
+        {"None", ParticleSystemStopAction::None},
+        {"Disable", ParticleSystemStopAction::Disable},
+        {"Destroy", ParticleSystemStopAction::Destroy}};
+    return names;
+}
+
 class ParticleSystem : public Component {
 public:
+    static void DescribeFields(FieldTable<ParticleSystem>& table);
+
     ParticleSystem();
 
     float Duration() const { return duration; }

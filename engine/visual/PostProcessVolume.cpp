@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Services.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -25,6 +26,12 @@ ColorGrade PostProcessVolume::Blend(const Services& services) {
     for (const PostProcessVolume* volume : volumes)
         result = ColorGrade::Lerp(result, volume->grade, volume->weight);
     return result;
+}
+
+void PostProcessVolume::DescribeFields(FieldTable<PostProcessVolume>& table) {
+    table.Property("weight", &PostProcessVolume::Weight, &PostProcessVolume::SetWeight)
+        .Property("priority", &PostProcessVolume::Priority, &PostProcessVolume::SetPriority)
+        .Property("grade", &PostProcessVolume::Grade, &PostProcessVolume::SetGrade);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // 0..1. The viewer grades the image with the blend of every active, enabled volume.
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/visual/ColorGrade.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ class Services;
 
 class PostProcessVolume : public Component {
 public:
+    static void DescribeFields(FieldTable<PostProcessVolume>& table);
+
     PostProcessVolume() = default;
     explicit PostProcessVolume(ColorGrade grade, float weight = 1.0f, float priority = 0.0f);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/visual/TransformedBounds.h"
 
 namespace engine {
@@ -44,6 +45,10 @@ Bounds Renderer::LocalBounds() const {
 
 Bounds Renderer::WorldBounds() const {
     return TransformedBounds(LocalBounds(), GetTransform().LocalToWorldMatrix());
+}
+
+void Renderer::DescribeFields(FieldTable<Renderer>& table) {
+    table.Property("shape", &Renderer::Shape, &Renderer::SetShape);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/visual/Material.h"
 #include "engine/visual/Model.h"
@@ -18,6 +19,9 @@ namespace engine {
 
 class Renderer : public Component {
 public:
+    // "shape"; the materials are asset fields, which content adds where the libraries live.
+    static void DescribeFields(FieldTable<Renderer>& table);
+
     PrimitiveShape Shape() const { return shape; }
     // A primitive; Model is set through SetModel.
     void SetShape(PrimitiveShape primitive);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -61,6 +62,32 @@ Vector3 SkinnedMeshRenderer::BlendedOffset() const {
     Vector3 offset;
     for (std::size_t i = 0; i < shapes.size(); ++i) offset += shapes[i].fullOffset * (weights[i] / 100.0f);
     return offset;
+}
+
+void SkinnedMeshRenderer::DescribeFields(FieldTable<SkinnedMeshRenderer>& table) {
+    // Setting the blend shapes resets their weights, so the shapes come first.
+    table.Inherit<Renderer>()
+        .Property(
+            "blendShapes",
+            [](const SkinnedMeshRenderer& renderer) {
+                std::vector<BlendShape> shapes;
+                for (std::size_t i = 0; i < renderer.BlendShapeCount(); ++i)
+                    shapes.push_back(renderer.GetBlendShape(i));
+                return shapes;
+            },
+            &SkinnedMeshRenderer::SetBlendShapes)
+        .Property(
+            "blendShapeWeights",
+            [](const SkinnedMeshRenderer& renderer) {
+                std::vector<float> weights;
+                for (std::size_t i = 0; i < renderer.BlendShapeCount(); ++i) {
+                    weights.push_back(renderer.GetBlendShapeWeight(i));
+                }
+                return weights;
+            },
+            [](SkinnedMeshRenderer& renderer, const std::vector<float>& weights) {
+                for (std::size_t i = 0; i < weights.size(); ++i) renderer.SetBlendShapeWeight(i, weights[i]);
+            });
 }
 
 }  // namespace engine

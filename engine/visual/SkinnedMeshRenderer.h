@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/visual/BlendShape.h"
 #include "engine/visual/Renderer.h"
 
@@ -14,6 +15,8 @@ namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
 public:
+    static void DescribeFields(FieldTable<SkinnedMeshRenderer>& table);
+
     explicit SkinnedMeshRenderer(PrimitiveShape shape = PrimitiveShape::Box,
                                  std::vector<BlendShape> blendShapes = {});
 

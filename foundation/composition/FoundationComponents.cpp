@@ -16,45 +16,21 @@
 #include "foundation/sound/EngineEventsHandler.h"
 
 namespace Game::Composition {
-namespace {
-
-// The fields every screen is authored with.
-template <class Screen>
-void DescribeScreen(engine::FieldTable<Screen>& table) {
-    table.Field("ScreenType", &UI::UIScreen::ScreenType)
-        .Field("openTime", &UI::UIScreen::openTime)
-        .Field("openDelay", &UI::UIScreen::openDelay)
-        .Field("closeTime", &UI::UIScreen::closeTime)
-        .Field("closeDelay", &UI::UIScreen::closeDelay);
-}
-
-// Components whose collaborators are found on their own object or injected: nothing is authored.
-template <class T>
-void RegisterWithoutFields(engine::ComponentRegistry& registry, const char* name) {
-    registry.Register<T>(name, [](engine::FieldTable<T>&) {});
-}
-
-}  // namespace
 
 void RegisterFoundationComponents(engine::ComponentRegistry& registry) {
-    registry.Register<UI::UIScreen>("UIScreen", &DescribeScreen<UI::UIScreen>);
-    registry.Register<UI::LoadingScreen>("LoadingScreen", [](engine::FieldTable<UI::LoadingScreen>& table) {
-        DescribeScreen(table);
-        table.Field("progress", &UI::LoadingScreen::progress);
-    });
-    RegisterWithoutFields<UI::UIScreensController>(registry, "UIScreensController");
-    registry.Register<UI::OpenScreenBtn>("OpenScreenBtn", [](engine::FieldTable<UI::OpenScreenBtn>& table) {
-        table.Field("_screen", &UI::OpenScreenBtn::_screen);
-    });
-    RegisterWithoutFields<UI::ToggleAnimation>(registry, "ToggleAnimation");
-    RegisterWithoutFields<UI::UIDragHandler>(registry, "UIDragHandler");
-    RegisterWithoutFields<UI::UIElementCameraBlocker>(registry, "UIElementCameraBlocker");
-    RegisterWithoutFields<Scripts::Infrastructure::EngineEventsHandler>(registry, "EngineEventsHandler");
-    RegisterWithoutFields<Scripts::Installers::MainInstaller>(registry, "MainInstaller");
-    RegisterWithoutFields<Scripts::Installers::LobbyInstaller>(registry, "LobbyInstaller");
-    RegisterWithoutFields<Scripts::Installers::EnvironmentSceneInstaller>(registry, "EnvironmentSceneInstaller");
-    RegisterWithoutFields<Scripts::Installers::DroneSceneInstaller>(registry, "DroneSceneInstaller");
-    RegisterWithoutFields<Brisko::Fsm::FsmDebugView>(registry, "FsmDebugView");
+    registry.Register<UI::UIScreen>("UIScreen");
+    registry.Register<UI::LoadingScreen>("LoadingScreen");
+    registry.Register<UI::UIScreensController>("UIScreensController");
+    registry.Register<UI::OpenScreenBtn>("OpenScreenBtn");
+    registry.Register<UI::ToggleAnimation>("ToggleAnimation");
+    registry.Register<UI::UIDragHandler>("UIDragHandler");
+    registry.Register<UI::UIElementCameraBlocker>("UIElementCameraBlocker");
+    registry.Register<Scripts::Infrastructure::EngineEventsHandler>("EngineEventsHandler");
+    registry.Register<Scripts::Installers::MainInstaller>("MainInstaller");
+    registry.Register<Scripts::Installers::LobbyInstaller>("LobbyInstaller");
+    registry.Register<Scripts::Installers::EnvironmentSceneInstaller>("EnvironmentSceneInstaller");
+    registry.Register<Scripts::Installers::DroneSceneInstaller>("DroneSceneInstaller");
+    registry.Register<Brisko::Fsm::FsmDebugView>("FsmDebugView");
 }
 
 }  // namespace Game::Composition

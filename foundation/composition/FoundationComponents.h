@@ -1,7 +1,7 @@
 #pragma once
 
-// Content names and fields of the foundation's components: the screens and their companions, the
-// engine-events handler, the scene installers and the state-machine debug view.
+// Content names of the foundation's components (the screens and their companions, the engine-events
+// handler, the scene installers and the state-machine debug view); each describes its fields beside itself.
 
 namespace engine {
 class ComponentRegistry;

@@ -44,7 +44,7 @@ void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,
                            const engine::ISceneSource* scenes) {
-    engine::di::ContainerSystem& container = world.GetServices().Require<engine::di::ContainerSystem>();
+    engine::di::ContainerSystem& container = engine::di::ContainerSystem::Of(world);
     Installers::ProjectInstaller projectInstaller(content.rootConfig, world);
     container.BuildProjectScope({&projectInstaller});
 

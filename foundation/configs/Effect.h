@@ -2,8 +2,8 @@
 
 // The particle effect spawned for one effect kind.
 
-#include "engine/content/AssetRef.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/AssetRef.h"
+#include "engine/fields/FieldTable.h"
 #include "foundation/configs/EffectType.h"
 
 namespace Game::Configs {

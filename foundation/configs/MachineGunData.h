@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/AssetRef.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/AssetRef.h"
+#include "engine/fields/FieldTable.h"
 #include "foundation/configs/MachineGunParameter.h"
 
 namespace Game::Configs {

@@ -2,7 +2,7 @@
 
 // One entry of a machine gun's parameter list.
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "foundation/configs/MachineGunParameterType.h"
 
 namespace Game::Configs {

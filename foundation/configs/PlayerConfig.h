@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/content/AssetRef.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/AssetRef.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

@@ -2,7 +2,7 @@
 
 // One entry of a rocket's parameter list.
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "foundation/configs/RocketParameterType.h"
 
 namespace Game::Configs {

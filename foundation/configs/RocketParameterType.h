@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/content/EnumNames.h"
+#include "engine/fields/EnumNames.h"
 
 namespace Game::Configs {
 

@@ -2,7 +2,7 @@
 
 // The five configuration records of the game, loaded once with the content and never written at run time.
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "foundation/configs/DronesConfig.h"
 #include "foundation/configs/EffectsConfig.h"
 #include "foundation/configs/PlayerConfig.h"

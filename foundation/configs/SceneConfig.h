@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "foundation/configs/EnvironmentSceneData.h"
 
 namespace Game::Configs {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/content/AssetRef.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/AssetRef.h"
+#include "engine/fields/FieldTable.h"
 
 namespace Game::Configs {
 

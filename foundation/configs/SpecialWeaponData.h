@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/content/AssetRef.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/AssetRef.h"
+#include "engine/fields/FieldTable.h"
 #include "foundation/configs/DroneWeaponType.h"
 
 namespace Game::Configs {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/camera/Camera.h"
-#include "engine/di/Resolver.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/data/PlayerDataController.h"
 #include "foundation/events/LevelEvents.h"
@@ -39,8 +38,8 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();
 }
 
-void MainInstaller::Construct(engine::di::Resolver& resolver) {
-    _application = &resolver.Resolve<engine::IApplication>();
+void MainInstaller::Construct(engine::IApplication& application) {
+    _application = &application;
 }
 
 void MainInstaller::Start() {

@@ -5,20 +5,17 @@
 // sets the target frame rate.
 
 #include "engine/core/Component.h"
-#include "engine/di/IInjectable.h"
 #include "engine/di/IInstaller.h"
 #include "engine/platform/IApplication.h"
 
 namespace Game::Scripts::Installers {
 
-class MainInstaller final : public engine::Component,
-                            public engine::di::IInstaller,
-                            public engine::di::IInjectable {
+class MainInstaller final : public engine::Component, public engine::di::IInstaller {
 public:
     static constexpr int TargetFrameRate = 60;
 
     void InstallBindings(engine::di::ScopeBuilder& builder) override;
-    void Construct(engine::di::Resolver& resolver) override;
+    void Construct(engine::IApplication& application);
 
 protected:
     void Start() override;

@@ -4,11 +4,25 @@
 #include <utility>
 
 #include "engine/audio/IAudioManager.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/content-registry/AnimatorControllerLibrary.h"
+#include "engine/content-registry/MaterialLibrary.h"
+#include "engine/content-registry/SpriteLibrary.h"
+#include "engine/content/TemplateLibrary.h"
 #include "engine/di/ScopeBuilder.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/IApplication.h"
 #include "engine/platform/IHaptics.h"
 #include "engine/platform/IKeyValueStore.h"
 #include "engine/scene/World.h"
+#include "engine/sdk/IAdMediationSdk.h"
+#include "engine/sdk/IAnalyticsSdk.h"
+#include "engine/sdk/IAttributionSdk.h"
+#include "engine/sdk/ISocialSdk.h"
+#include "engine/sdk/SdkAccountSettings.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Game::Installers {
 
@@ -22,14 +36,33 @@ void ProjectInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindInstance(std::make_unique<Configs::EffectsConfig>(rootConfig.effectsConfig));
     builder.BindInstance(std::make_unique<Configs::SoundConfig>(rootConfig.soundConfig));
 
-    const engine::Services& services = world.GetServices();
+    // What every world has.
     builder.BindInstance(world.GetTime());
     builder.BindInstance(world.GetRandom());
     builder.BindInstance(world.GetSceneManager());
-    builder.BindInstance(services.Require<engine::IKeyValueStore>());
-    builder.BindInstance(services.Require<engine::IApplication>());
-    builder.BindInstance(services.Require<engine::IAudioManager>());
-    builder.BindInstance(services.Require<engine::IHaptics>());
+    builder.BindInstance(world.GetServices().GetLayers());
+
+    // The engine systems and content libraries the application gives its world.
+    builder.BindWorldService<engine::Input>();
+    builder.BindWorldService<engine::EventSystem>();
+    builder.BindWorldService<engine::PhysicsSystem>();
+    builder.BindWorldService<engine::NavigationSystem>();
+    builder.BindWorldService<engine::CameraSystem>();
+    builder.BindWorldService<engine::TemplateLibrary>();
+    builder.BindWorldService<engine::MaterialLibrary>();
+    builder.BindWorldService<engine::SpriteLibrary>();
+    builder.BindWorldService<engine::AnimatorControllerLibrary>();
+
+    // The platform and the SDK stand-ins, by their interfaces.
+    builder.BindWorldService<engine::IKeyValueStore>();
+    builder.BindWorldService<engine::IApplication>();
+    builder.BindWorldService<engine::IAudioManager>();
+    builder.BindWorldService<engine::IHaptics>();
+    builder.BindWorldService<engine::IAdMediationSdk>();
+    builder.BindWorldService<engine::IAnalyticsSdk>();
+    builder.BindWorldService<engine::IAttributionSdk>();
+    builder.BindWorldService<engine::ISocialSdk>();
+    builder.BindWorldService<engine::SdkAccountSettings>();
 }
 
 }  // namespace Game::Installers

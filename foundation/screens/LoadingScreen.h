@@ -17,8 +17,7 @@ public:
     engine::Ref<engine::Slider> progress;
 
     static void DescribeFields(engine::FieldTable<LoadingScreen>& t) {
-        DescribeScreenFields(t);
-        t.Field("progress", &LoadingScreen::progress);
+        t.Inherit<UIScreen>().Field("progress", &LoadingScreen::progress);
     }
 
     // Opens the screen and follows the load once per frame, from this frame on, until it is done;

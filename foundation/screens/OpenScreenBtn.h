@@ -2,7 +2,7 @@
 
 // Opens a screen when the button on its own object is clicked.
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"

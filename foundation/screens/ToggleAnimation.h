@@ -3,7 +3,7 @@
 // Mirrors the toggle on its own object into the bool "Value" of the animator on the same object.
 
 #include "engine/animation/Animator.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"

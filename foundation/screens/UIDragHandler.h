@@ -3,7 +3,7 @@
 // Whether a pointer is held on this element: set by a press, cleared by the release, by the pointer
 // leaving the element while still held, and by disabling the component.
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandlers.h"
 

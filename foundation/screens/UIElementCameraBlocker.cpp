@@ -3,13 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "engine/di/Resolver.h"
 
 namespace Game::UI {
-
-void UIElementCameraBlocker::Construct(engine::di::Resolver& resolver) {
-    Construct(resolver.Resolve<ICameraBlocker>());
-}
 
 void UIElementCameraBlocker::OnPointerEnter(const engine::PointerEventData&) {
     Blocker().SetIsBlocked(true);

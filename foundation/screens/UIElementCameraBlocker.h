@@ -2,24 +2,21 @@
 
 // Marks the camera as blocked while the pointer is over this element.
 
-#include "engine/content/FieldTable.h"
 #include "engine/core/Component.h"
-#include "engine/di/IInjectable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/ui/PointerHandlers.h"
 #include "foundation/screens/ICameraBlocker.h"
 
 namespace Game::UI {
 
 class UIElementCameraBlocker final : public engine::Component,
-                                     public engine::di::IInjectable,
                                      public engine::IPointerEnterHandler,
                                      public engine::IPointerExitHandler {
 public:
     // Nothing of it is authored.
     static void DescribeFields(engine::FieldTable<UIElementCameraBlocker>&) {}
 
-    // Resolves the application's ICameraBlocker.
-    void Construct(engine::di::Resolver& resolver) override;
+    // The application's ICameraBlocker.
     void Construct(ICameraBlocker& blocker) { _blocker = &blocker; }
 
     void OnPointerEnter(const engine::PointerEventData& data) override;

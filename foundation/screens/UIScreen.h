@@ -3,7 +3,7 @@
 // The base of every screen: shows and hides its panel by fading the canvas group of its own object,
 // with events around each fade. It never changes its object's active state.
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Observable.h"
@@ -28,15 +28,13 @@ public:
     float closeDelay = 0.0f;
 
     // The authored fields every screen has; a derived screen's table starts with them.
-    template <class Screen>
-    static void DescribeScreenFields(engine::FieldTable<Screen>& t) {
+    static void DescribeFields(engine::FieldTable<UIScreen>& t) {
         t.Field("ScreenType", &UIScreen::ScreenType)
             .Field("openTime", &UIScreen::openTime)
             .Field("openDelay", &UIScreen::openDelay)
             .Field("closeTime", &UIScreen::closeTime)
             .Field("closeDelay", &UIScreen::closeDelay);
     }
-    static void DescribeFields(engine::FieldTable<UIScreen>& t) { DescribeScreenFields(t); }
 
     const engine::IObservable<engine::Unit>& OnScreenOpenStart() const { return _onScreenOpenStart; }
     const engine::IObservable<engine::Unit>& OnScreenOpenEnd() const { return _onScreenOpenEnd; }

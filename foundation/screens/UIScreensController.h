@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Observable.h"

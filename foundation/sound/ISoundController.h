@@ -3,7 +3,7 @@
 // The game's sounds by purpose: deaths, lobby choices, the special rocket's flight, explosions and the
 // rocket lock-on, played through the audio manager.
 
-#include "engine/content/AssetRef.h"
+#include "engine/fields/AssetRef.h"
 #include "engine/math/Vector3.h"
 
 namespace Game::Scripts::Infrastructure {

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Services.h"
 #include "engine/platform/IKeyValueStore.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/content/ValueVisitor.h"
+#include "engine/fields/ValueVisitor.h"
 
 namespace engine::testing {
 

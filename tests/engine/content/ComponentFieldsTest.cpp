@@ -10,7 +10,7 @@
 
 #include "engine/content/ComponentFieldAccess.h"
 #include "engine/content/JsonFieldWriter.h"
-#include "engine/content/ShortTypeName.h"
+#include "engine/fields/ShortTypeName.h"
 #include "tests/engine/content/ContentFixture.h"
 
 namespace engine::testing {
@@ -206,6 +206,19 @@ TEST(ComponentRegistryTest, ATypeAndANameRegisterOnce) {
     EXPECT_THROW(registry.Register<Target>("OtherTarget"), std::logic_error);
     EXPECT_EQ(registry.Find("OtherTarget"), nullptr);
     EXPECT_EQ(registry.Find("Target")->FieldNames(), std::vector<std::string_view>{"value"});
+}
+
+// A class's own table cannot be described a second time at its registration; fields a higher floor
+// adds come after the class's own.
+TEST(ComponentRegistryTest, ARegistrationAddsToTheClassesOwnFieldsAndNeverRedescribesThem) {
+    ComponentRegistry registry;
+    EXPECT_THROW(
+        registry.Register<Target>("Target", [](FieldTable<Target>& t) { t.Field("value", &Target::value); }),
+        std::logic_error);
+    EXPECT_EQ(registry.Find("Target"), nullptr);
+    const ComponentType& gauge = registry.Register<Gauge>(
+        "Gauge", [](FieldTable<Gauge>& t) { t.Property("level", &Gauge::Level, &Gauge::SetLevel); });
+    EXPECT_EQ(gauge.FieldNames(), std::vector<std::string_view>{"level"});
 }
 
 }  // namespace

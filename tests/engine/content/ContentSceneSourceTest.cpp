@@ -8,7 +8,6 @@
 #include "engine/content/ContainerComponents.h"
 #include "engine/content/ContentSceneSource.h"
 #include "engine/di/ContainerSystem.h"
-#include "engine/di/IInjectable.h"
 #include "engine/di/Resolver.h"
 #include "engine/di/ScopeBuilder.h"
 #include "tests/engine/content/ContentFixture.h"
@@ -38,13 +37,13 @@ private:
     Word word;
 };
 
-class Listener : public Component, public di::IInjectable {
+// Its typed Construct alone is enough: registering the class captures the injection.
+class Listener : public Component {
 public:
-    void Construct(di::Resolver& resolver) override {
-        journal = &resolver.Resolve<Journal>();
-        journal->push_back("Construct " + resolver.Resolve<Word>().text);
+    void Construct(Journal& target, const Word& word) {
+        journal = &target;
+        journal->push_back("Construct " + word.text);
     }
-    static void DescribeFields(FieldTable<Listener>&) {}
 
 protected:
     void Awake() override { journal->push_back("Awake " + GetGameObject().Name()); }
@@ -72,6 +71,7 @@ protected:
         RegisterContainerComponents(registry);
         registry.Register<WordInstaller>("WordInstaller");
         registry.Register<Listener>("Listener");
+        world.GetServices().Provide(registry.Injectors());
         container.BuildProjectScope({&projectInstaller});
         Write("scenes/scenes.json", R"({"scenes": ["Start", "Arena", "Broken"]})");
         Write("scenes/Start.json", contextOnly);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/TemplateHandle.h"
+#include "engine/fields/TemplateHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "tests/engine/content/SampleRecord.h"

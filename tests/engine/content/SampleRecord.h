@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/AssetRef.h"
-#include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/fields/AssetRef.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/core/Layers.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/di/ComponentInjectors.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/di/GameObjectContext.h"
 #include "engine/di/SceneContext.h"
@@ -41,7 +42,11 @@ inline GameObjectContext& AddObjectContext(GameObject& object, Install install) 
 
 class ContainerFixture : public ::testing::Test {
 protected:
-    ContainerFixture() : source(std::make_shared<CodeSceneSource>()) { world.GetSceneManager().SetSource(source); }
+    ContainerFixture() : source(std::make_shared<CodeSceneSource>()) {
+        world.GetSceneManager().SetSource(source);
+        injectors.Add<InjectedRecorder>();
+        world.GetServices().Provide(injectors);
+    }
 
     // The project scope binds the journal, then whatever `install` adds.
     void BuildProject(Install install = {}) {
@@ -77,6 +82,7 @@ protected:
 
     // Declared first, so the dispose hooks of the world's teardown can still write into it.
     Journal journal;
+    ComponentInjectors injectors;
     World world;
     ContainerSystem& container = world.AddSystem<ContainerSystem>(world);
     std::shared_ptr<CodeSceneSource> source;

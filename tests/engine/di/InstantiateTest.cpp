@@ -17,9 +17,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 // What a unit's driver resolves: its own unit's parts, and the engine of the scene above.
-class Driver : public Component, public IInjectable {
+class Driver : public Component {
 public:
-    void Construct(Resolver& resolver) override {
+    void Construct(Resolver& resolver) {
         gun = &resolver.Resolve<Gun>();
         detector = &resolver.Resolve<Detector>();
         wheels = resolver.ResolveAll<Wheel>();
@@ -32,6 +32,24 @@ public:
     IEngine* engine = nullptr;
 };
 
+// Names its needs in a typed Construct alone.
+class Dashboard : public Component {
+public:
+    void Construct(IEngine& shown, const std::vector<Wheel*>& listed) {
+        engine = &shown;
+        wheels = listed;
+    }
+
+    IEngine* engine = nullptr;
+    std::vector<Wheel*> wheels;
+};
+
+// Has a Construct too, but nobody registered it for injection.
+class Stowaway : public Component {
+public:
+    void Construct(IEngine&) {}
+};
+
 // Unit      GameObjectContext and its installer, Driver, InjectedRecorder "Unit"
 //   Turret  Gun
 //   Eye     Detector
@@ -39,7 +57,8 @@ public:
 class InstantiateTest : public ContainerFixture {
 protected:
     InstantiateTest()
-        : unit("Unit", [this](GameObject& root) {
+        : dashboard("Dashboard", [](GameObject& root) { root.AddComponent<Dashboard>(); }),
+          unit("Unit", [this](GameObject& root) {
               GameObject& turret = root.CreateChild("Turret");
               turret.AddComponent<Gun>();
               GameObject& eye = root.CreateChild("Eye");
@@ -56,9 +75,15 @@ protected:
               root.AddComponent<Driver>();
               root.AddComponent<InjectedRecorder>(journal, "Unit");
           }) {
+        injectors.Add<Driver>();
+        injectors.Add<Dashboard>();
         BuildProject();
         AddScene(
-            "Start", [](ScopeBuilder& builder) { builder.BindInterfaces<Motor, IEngine>(); },
+            "Start",
+            [](ScopeBuilder& builder) {
+                builder.BindInterfaces<Motor, IEngine>();
+                builder.BindListFromHierarchy<Wheel>();
+            },
             [](Scene& scene) { scene.CreateRoot("Level"); });
         PopulateStartScene();
         world.Step();
@@ -66,8 +91,35 @@ protected:
 
     Transform& Level() { return world.GetSceneManager().StartScene().GetRoot(1).GetTransform(); }
 
+    ObjectTemplate dashboard;
     ObjectTemplate unit;
 };
+
+TEST_F(InstantiateTest, ATypedConstructAloneIsInjectedThroughTheScope) {
+    Scope& scene = ScopeOf("Start");
+    const auto& made = *scene.Instantiate(dashboard, Level()).GetComponent<Dashboard>();
+    EXPECT_EQ(made.engine, &scene.Resolve<IEngine>());
+    EXPECT_TRUE(made.wheels.empty());
+}
+
+// Added from code, by a plain Instantiate, or through a scope without an injector: each fails with the
+// object's path, the class and what it needs, instead of waking on nulls.
+TEST_F(InstantiateTest, AComponentThatNeedsInjectionNeverWakesWithoutIt) {
+    const LogCapture log;
+    const auto needs = HasSubstr("needs engine::di::testing::IEngine, a list of engine::di::testing::Wheel");
+    EXPECT_THAT([&] { Instantiate(dashboard, Level()); },
+                ::testing::ThrowsMessage<std::logic_error>(::testing::AllOf(
+                    HasSubstr("Dashboard on 'Level/Dashboard'"), needs, HasSubstr("woke without it"))));
+    EXPECT_THAT([&] { Level().GetGameObject().AddComponent<Dashboard>(); },
+                ::testing::ThrowsMessage<std::logic_error>(
+                    ::testing::AllOf(HasSubstr("Dashboard on 'Level'"), needs)));
+
+    ObjectTemplate stowaway("Stowaway", [](GameObject& root) { root.AddComponent<Stowaway>(); });
+    EXPECT_THAT([&] { ScopeOf("Start").Instantiate(stowaway, Level()); },
+                ::testing::ThrowsMessage<ContainerError>(::testing::AllOf(
+                    HasSubstr("Stowaway on 'Level/Stowaway' needs engine::di::testing::IEngine"),
+                    HasSubstr("never registered for injection"))));
+}
 
 TEST_F(InstantiateTest, InjectsTheTemplateAndInitialisesItsObjectScopeBeforeStart) {
     GameObject& made = ScopeOf("Start").Instantiate(unit, Level(), Vector3{1.0f, 2.0f, 3.0f}, Quaternion::identity);

@@ -13,7 +13,6 @@
 #include "engine/core/Component.h"
 #include "engine/di/IDisposableService.h"
 #include "engine/di/IInitializable.h"
-#include "engine/di/IInjectable.h"
 #include "engine/di/ITickable.h"
 #include "engine/di/Resolver.h"
 
@@ -76,13 +75,13 @@ using FullProbe = Probe<name, IInitializable, ITickable, IDisposableService>;
 
 // A component injected by the container: it writes its Construct and its life-cycle callbacks, and runs
 // `onConstruct` inside its Construct.
-class InjectedRecorder : public Component, public IInjectable {
+class InjectedRecorder : public Component {
 public:
     InjectedRecorder(Journal& journal, std::string label) : journal(journal), label(std::move(label)) {}
 
     std::function<void(Resolver&)> onConstruct;
 
-    void Construct(Resolver& resolver) override {
+    void Construct(Resolver& resolver) {
         Write("Construct");
         if (onConstruct) onConstruct(resolver);
     }

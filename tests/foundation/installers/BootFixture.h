@@ -15,6 +15,7 @@
 #include "engine/audio/RecordingAudioManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -87,6 +88,8 @@ class BootFixture : public ::testing::Test {
 protected:
     BootFixture() {
         engine::Services& services = world.GetServices();
+        composition.RegisterComponents(components);
+        services.Provide(components.Injectors());
         services.Provide<engine::IKeyValueStore>(store);
         services.Provide<engine::IApplication>(application);
         services.Provide<engine::IHaptics>(haptics);
@@ -138,6 +141,7 @@ protected:
     engine::RecordingAudioManager audio{engine::SoundBank{}};
     const dronegame::GameContent content{engine::ContentRoot::SourceTree(), {}, LobbyAndFiveLevels(), {}};
     Composition::GameComposition composition;
+    engine::ComponentRegistry components;
     engine::World world;
     engine::CameraSystem& cameras = world.AddSystem<engine::CameraSystem>();
     engine::di::ContainerSystem& container = world.AddSystem<engine::di::ContainerSystem>(world);

@@ -1,5 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/di/ComponentInjectors.h"
+#include "engine/di/IInstaller.h"
+#include "engine/di/Scope.h"
+#include "engine/di/ScopeBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/screens/UICameraBlocker.h"
 #include "foundation/screens/UIDragHandler.h"
 #include "foundation/screens/UIElementCameraBlocker.h"
@@ -46,9 +57,37 @@ TEST_F(PointerCompanions, drag_handler_clears_when_disabled_while_held) {
     EXPECT_FALSE(handler.isDown);
 }
 
+// Binds the one camera blocker of the application.
+class BlockerInstaller final : public engine::di::IInstaller {
+public:
+    explicit BlockerInstaller(UICameraBlocker& blocker) : blocker(blocker) {}
+    void InstallBindings(engine::di::ScopeBuilder& builder) override {
+        builder.BindInstance<ICameraBlocker>(blocker);
+    }
+
+private:
+    UICameraBlocker& blocker;
+};
+
+// The blocker is injected through a scope, as the screens' content places it.
 TEST_F(PointerCompanions, element_camera_blocker_blocks_while_the_pointer_is_over_it) {
     UICameraBlocker blocker;
-    area.AddComponent<UIElementCameraBlocker>().Construct(blocker);
+    engine::di::ComponentInjectors injectors;
+    injectors.Add<UIElementCameraBlocker>();
+    world.GetServices().Provide(injectors);
+    BlockerInstaller installer(blocker);
+    engine::di::Scope application("application", world.GetServices(), nullptr);
+    application.Install(installer);
+    application.Build();
+    // An element over the whole fire area, so the pointer reaches it first.
+    const engine::ObjectTemplate blockerTemplate("Blocker", [](engine::GameObject& root) {
+        auto& rect = root.AddComponent<engine::RectTransform>();
+        rect.SetAnchors(engine::Vector2::zero, engine::Vector2::one);
+        rect.SetSizeDelta(engine::Vector2::zero);
+        root.AddComponent<engine::Image>();
+        root.AddComponent<UIElementCameraBlocker>();
+    });
+    application.Instantiate(blockerTemplate, area.GetTransform());
 
     Down(inside);
     EXPECT_TRUE(blocker.IsBlocked());
@@ -58,6 +97,14 @@ TEST_F(PointerCompanions, element_camera_blocker_blocks_while_the_pointer_is_ove
     EXPECT_TRUE(blocker.IsBlocked());
     Up();
     EXPECT_FALSE(blocker.IsBlocked());
+}
+
+TEST_F(PointerCompanions, element_camera_blocker_added_from_code_fails_naming_its_blocker) {
+    const engine::LogCapture log;
+    EXPECT_THAT([&] { area.AddComponent<UIElementCameraBlocker>(); },
+                ::testing::ThrowsMessage<std::logic_error>(
+                    ::testing::AllOf(::testing::HasSubstr("UIElementCameraBlocker on 'Canvas/FireArea'"),
+                                     ::testing::HasSubstr("needs Game::UI::ICameraBlocker"))));
 }
 
 }  // namespace

@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "engine/content/ComponentRegistry.h"
-#include "foundation/screens/LoadingScreen.h"
-#include "foundation/screens/OpenScreenBtn.h"
-#include "foundation/screens/ToggleAnimation.h"
-#include "foundation/screens/UIDragHandler.h"
-#include "foundation/screens/UIElementCameraBlocker.h"
-#include "foundation/screens/UIScreensController.h"
+#include "foundation/composition/FoundationComponents.h"
 
 namespace Game::UI {
 namespace {
@@ -20,22 +15,27 @@ std::vector<std::string> FieldNames(const engine::ComponentType& type) {
     return names;
 }
 
-// Content files name these fields, so a derived screen's table must carry the shared ones too.
+// Content files name these fields, so a derived screen's table must carry the shared ones too. The
+// registry is filled the way the game fills it.
 TEST(ScreenFieldTables, screens_and_their_companions_register_with_their_authored_fields) {
     engine::ComponentRegistry registry;
+    Composition::RegisterFoundationComponents(registry);
     const std::vector<std::string> screenFields{"ScreenType", "openTime", "openDelay", "closeTime",
                                                 "closeDelay"};
     std::vector<std::string> loadingFields = screenFields;
     loadingFields.push_back("progress");
 
-    EXPECT_EQ(FieldNames(registry.Register<UIScreen>("UIScreen")), screenFields);
-    EXPECT_EQ(FieldNames(registry.Register<LoadingScreen>("LoadingScreen")), loadingFields);
-    EXPECT_EQ(FieldNames(registry.Register<OpenScreenBtn>("OpenScreenBtn")),
-              std::vector<std::string>{"_screen"});
-    EXPECT_EQ(registry.Register<UIScreensController>("UIScreensController").FieldCount(), 0u);
-    EXPECT_EQ(registry.Register<ToggleAnimation>("ToggleAnimation").FieldCount(), 0u);
-    EXPECT_EQ(registry.Register<UIDragHandler>("UIDragHandler").FieldCount(), 0u);
-    EXPECT_EQ(registry.Register<UIElementCameraBlocker>("UIElementCameraBlocker").FieldCount(), 0u);
+    const auto fieldsOf = [&](const char* name) {
+        const engine::ComponentType* type = registry.Find(name);
+        return type ? FieldNames(*type) : std::vector<std::string>{"<not registered>"};
+    };
+    EXPECT_EQ(fieldsOf("UIScreen"), screenFields);
+    EXPECT_EQ(fieldsOf("LoadingScreen"), loadingFields);
+    EXPECT_EQ(fieldsOf("OpenScreenBtn"), std::vector<std::string>{"_screen"});
+    for (const char* unauthored :
+         {"UIScreensController", "ToggleAnimation", "UIDragHandler", "UIElementCameraBlocker"}) {
+        EXPECT_EQ(fieldsOf(unauthored), std::vector<std::string>{}) << unauthored;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/content/AssetKind.h"
+#include "engine/fields/AssetKind.h"
 
 namespace engine {
 

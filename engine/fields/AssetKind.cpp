@@ -1,4 +1,4 @@
-#include "engine/content/AssetKind.h"
+#include "engine/fields/AssetKind.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/content/ShortTypeName.h"
+#include "engine/fields/ShortTypeName.h"
 
 #include <string_view>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/AssetKind.h"
-#include "engine/content/TemplateHandle.h"
+#include "engine/fields/AssetKind.h"
+#include "engine/fields/TemplateHandle.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

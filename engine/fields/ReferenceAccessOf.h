@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/content/ShortTypeName.h"
-#include "engine/content/ValueVisitor.h"
+#include "engine/fields/ShortTypeName.h"
+#include "engine/fields/ValueVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 

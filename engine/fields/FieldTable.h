@@ -6,6 +6,7 @@
 // Reading, writing and inspecting content all walk this table, so no second list of names exists.
 // A class that keeps its values behind accessors describes them as properties instead:
 //   t.Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass);
+// A derived class starts with its base's fields: t.Inherit<Collider>().Property("size", ...).
 
 #include <concepts>
 #include <cstddef>
@@ -17,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/VisitValue.h"
+#include "engine/fields/VisitValue.h"
 
 namespace engine {
 
@@ -72,6 +73,23 @@ public:
                                }
                                std::invoke(set, record, std::move(value));
                            }});
+        return *this;
+    }
+
+    // The fields of a base class, as its own DescribeFields gives them, at this point of the table.
+    template <class Base>
+    FieldTable& Inherit() {
+        static_assert(std::is_base_of_v<Base, Record> && !std::is_same_v<Base, Record>,
+                      "Inherit: the class must be a base of the record");
+        static_assert(SelfDescribedRecord<Base>, "Inherit: the base must describe its own fields");
+        const FieldTable<Base>& base = FieldTableOf<Base>();
+        for (std::size_t i = 0; i < base.Size(); ++i) {
+            RequireNew(base.NameAt(i));
+            entries.push_back(
+                {std::string(base.NameAt(i)), [&base, i](Record& record, ValueVisitor& visitor) {
+                     base.VisitAt(i, static_cast<Base&>(record), visitor);
+                 }});
+        }
         return *this;
     }
 

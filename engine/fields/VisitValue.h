@@ -10,11 +10,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/content/AssetRef.h"
-#include "engine/content/EnumNames.h"
-#include "engine/content/ReferenceAccessOf.h"
-#include "engine/content/TemplateHandle.h"
-#include "engine/content/ValueVisitor.h"
+#include "engine/fields/AssetRef.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/ReferenceAccessOf.h"
+#include "engine/fields/TemplateHandle.h"
+#include "engine/fields/ValueVisitor.h"
 
 namespace engine {
 

@@ -1,0 +1,11 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/fields/FieldTable.h"
+
+namespace engine {
+
+void Sprite::DescribeFields(FieldTable<Sprite>& table) {
+    table.Field("name", &Sprite::name).Field("size", &Sprite::size);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/visual/BlendShape.h"
+
+#include "engine/fields/FieldTable.h"
+
+namespace engine {
+
+void BlendShape::DescribeFields(FieldTable<BlendShape>& table) {
+    table.Field("name", &BlendShape::name)
+        .Field("fullScale", &BlendShape::fullScale)
+        .Field("fullOffset", &BlendShape::fullOffset);
+}
+
+}  // namespace engine
