@@ -40,8 +40,8 @@ public:
     // Pushes every collider's transform, scale and layer to the physics world.
     void SyncTransforms();
 
-    void OnPhysicsSimulate(float fixedDeltaTime) override;
-    void OnPhysicsTriggers() override;
+    void OnFixedStep(float fixedDeltaTime) override;
+    void OnAfterFixedStep() override;
 
 private:
     friend class CharacterJoint;
