@@ -23,10 +23,13 @@ bool BelongsTo(const Object* watched, const GameObject& object) {
 
 }  // namespace
 
-std::size_t KillAll(GameObject& object, bool complete) {
-    // The object's own world plays its tweens, whichever world is current.
+TweenRunner& TweenRunnerOf(const GameObject& object) {
     TweenSystem* system = object.GetServices().Find<TweenSystem>();
-    TweenRunner& runner = system ? system->Runner() : RequireCurrentTweenRunner("Tween::KillAll");
+    return system ? system->Runner() : RequireCurrentTweenRunner("a tween of '" + object.Path() + "'");
+}
+
+std::size_t KillAll(GameObject& object, bool complete) {
+    TweenRunner& runner = TweenRunnerOf(object);
     std::vector<const void*> keys{&object, &object.GetTransform()};
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) keys.push_back(&object.GetComponentAt(i));
     return runner.KillMatching(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/visual/Renderer.h"
 
@@ -31,16 +32,20 @@ TweenHandle MaterialColor(Renderer& renderer, std::string_view property, Color e
     const std::shared_ptr<Material> material =
         RequireMaterial(renderer, materialIndex, "Tween::MaterialColor");
     const int id = Material::PropertyToId(property);
-    return To([material, id] { return material->GetColor(id); },
-              [material, id](Color color) { material->SetColor(id, color); }, endColor, duration)
-        .SetTarget(TweenTarget(material.get(), renderer));
+    return MakeFor(renderer.GetGameObject(), [&] {
+        return To([material, id] { return material->GetColor(id); },
+                  [material, id](Color color) { material->SetColor(id, color); }, endColor, duration)
+            .SetTarget(TweenTarget(material.get(), renderer));
+    });
 }
 
 TweenHandle Fade(Renderer& renderer, float endAlpha, float duration, std::size_t materialIndex) {
     const std::shared_ptr<Material> material = RequireMaterial(renderer, materialIndex, "Tween::Fade");
-    return Fade([material] { return material->MainColor(); },
-                [material](Color color) { material->SetMainColor(color); }, endAlpha, duration)
-        .SetTarget(TweenTarget(material.get(), renderer));
+    return MakeFor(renderer.GetGameObject(), [&] {
+        return Fade([material] { return material->MainColor(); },
+                    [material](Color color) { material->SetMainColor(color); }, endAlpha, duration)
+            .SetTarget(TweenTarget(material.get(), renderer));
+    });
 }
 
 }  // namespace engine::Tween

@@ -1,8 +1,9 @@
 #pragma once
 
-// Tweens of a renderer's material colours. Each targets the material (Tween::KillByTarget of the
-// material stops it) and dies with the renderer, so Tween::KillAll on the renderer's object stops it
-// too. Materials are shared: every renderer drawn with the material shows the change.
+// Tweens of a renderer's material colours. Each plays in the renderer's world, targets the material
+// (Tween::KillByTarget of the material stops it) and dies with the renderer, so Tween::KillAll on the
+// renderer's object stops it too. Materials are shared: every renderer drawn with the material shows the
+// change.
 //   Tween::MaterialColor(renderer, Material::emissionColorProperty, Color::red, 0.1f).SetLoops(2,
 //   LoopType::Yoyo);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/scene/World.h"
 #include "engine/tween/CurrentTweenRunner.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -64,6 +65,22 @@ TEST(CurrentWorld, ATweenMadeForOneWorldNeverRunsInAnother) {
     older.Step(30);
     EXPECT_NEAR(olderValue, 0.5f, 1e-4f);
     EXPECT_NEAR(newerValue, 0.5f, 1e-4f);
+}
+
+TEST(CurrentWorld, ATweenOfAnObjectPlaysInTheObjectsWorldWhicheverIsCurrent) {
+    World home;
+    World elsewhere;
+    GameObject& drone = home.GetSceneManager().StartScene().CreateRoot("Drone");
+    Tween::Move(drone.GetTransform(), {6.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+    {
+        const auto current = elsewhere.MakeCurrent();
+        Tween::Scale(drone.GetTransform(), 3.0f, 1.0f).SetEase(Ease::Linear);
+    }
+    EXPECT_EQ(home.GetTweenRunner().ActiveCount(), 2u);
+    EXPECT_EQ(elsewhere.GetTweenRunner().ActiveCount(), 0u);
+    home.Step(30);
+    EXPECT_NEAR(drone.GetTransform().Position().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(drone.GetTransform().LocalScale().x, 2.0f, 1e-3f);
 }
 
 }  // namespace
