@@ -17,7 +17,7 @@ void AnimationSystem::Remove(Animator& animator) {
                   [&animator](const Ref<Animator>& entry) { return !entry || entry.Get() == &animator; });
 }
 
-void AnimationSystem::OnAnimation() {
+void AnimationSystem::OnUpdate() {
     // A snapshot: events may enable, disable or destroy animators.
     evaluated = animators;
     for (const Ref<Animator>& entry : evaluated) {
@@ -29,7 +29,7 @@ void AnimationSystem::OnAnimation() {
     }
 }
 
-void AnimationSystem::OnInverseKinematics() {
+void AnimationSystem::OnAfterUpdate() {
     for (const Ref<Animator>& entry : std::exchange(evaluated, {})) {
         Animator* animator = entry.Get();
         if (animator && animator->IsActiveAndEnabled()) animator->RunInverseKinematics();

@@ -1,8 +1,8 @@
 #pragma once
 
-// The world system that plays animators: in the animation hook every enabled animator evaluates (in
-// the order they were enabled), then in the IK hook each one evaluated this frame runs its IK pass.
-// Register it with World::AddSystem<AnimationSystem>(); an animator cannot be enabled without it.
+// The world system that plays animators: at the update stage every enabled animator evaluates (in
+// the order they were enabled), then at the after-update stage each one evaluated this frame runs its IK
+// pass. Register it with World::AddSystem<AnimationSystem>(); an animator cannot be enabled without it.
 
 #include <vector>
 
@@ -15,8 +15,8 @@ class Animator;
 
 class AnimationSystem : public IWorldSystem {
 public:
-    void OnAnimation() override;
-    void OnInverseKinematics() override;
+    void OnUpdate() override;
+    void OnAfterUpdate() override;
 
 private:
     friend class Animator;

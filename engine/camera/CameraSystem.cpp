@@ -70,7 +70,7 @@ DisposablePtr CameraSystem::AddAfterUpdateListener(std::function<void()> listene
     return afterUpdate.Subscribe(std::move(listener));
 }
 
-void CameraSystem::OnCameraRig() {
+void CameraSystem::OnLateUpdate() {
     for (VirtualCameraBase* camera : ActiveVirtualCameras())
         camera->UpdateState(camera->GetServices().GetTime().DeltaTime());
     const std::vector<Ref<CameraBrain>> snapshot = brains;
@@ -79,7 +79,7 @@ void CameraSystem::OnCameraRig() {
     }
 }
 
-void CameraSystem::OnAfterCameraRig() {
+void CameraSystem::OnAfterLateUpdate() {
     afterUpdate.OnNext();
 }
 

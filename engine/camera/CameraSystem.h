@@ -1,8 +1,8 @@
 #pragma once
 
 // The world system of cameras and the camera rig. It lists the cameras, knows the screen size, keeps
-// the impulses, and in the camera hook (after late update) updates every top-level virtual camera and
-// then every brain; in the after-camera hook it raises the after-update event, whose listeners run in
+// the impulses, and at the late-update stage updates every top-level virtual camera and
+// then every brain; at the after-late-update stage it raises the after-update event, whose listeners run in
 // registration order and may unregister (themselves or others) while it runs.
 // Register it with World::AddSystem<CameraSystem>(); cameras and virtual cameras require it.
 
@@ -41,8 +41,8 @@ public:
     // Dispose the handle to unregister.
     DisposablePtr AddAfterUpdateListener(std::function<void()> listener);
 
-    void OnCameraRig() override;
-    void OnAfterCameraRig() override;
+    void OnLateUpdate() override;
+    void OnAfterLateUpdate() override;
 
 private:
     friend class Camera;

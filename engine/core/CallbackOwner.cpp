@@ -1,22 +1,25 @@
 #include "engine/core/CallbackOwner.h"
 
+#include "engine/core/CallbackOwnerSlot.h"
+
 namespace engine {
-namespace {
 
-thread_local Object* currentOwner = nullptr;
+namespace detail {
 
-}  // namespace
+constinit thread_local Object* callbackOwnerSlot = nullptr;
+
+}  // namespace detail
 
 Object* CurrentCallbackOwner() {
-    return currentOwner;
+    return detail::callbackOwnerSlot;
 }
 
-CallbackOwnerScope::CallbackOwnerScope(Object* owner) : previous(currentOwner) {
-    currentOwner = owner;
+CallbackOwnerScope::CallbackOwnerScope(Object* owner) : previous(detail::callbackOwnerSlot) {
+    detail::callbackOwnerSlot = owner;
 }
 
 CallbackOwnerScope::~CallbackOwnerScope() {
-    currentOwner = previous;
+    detail::callbackOwnerSlot = previous;
 }
 
 }  // namespace engine

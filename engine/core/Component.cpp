@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/CallbackFailure.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/TypeName.h"
 
@@ -34,17 +34,6 @@ void Component::SetEnabled(bool enable) {
     }
 }
 
-void Component::ReportFailure(const char* callback) const {
-    std::string what = "an exception that is not a std::exception";
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        what = error.what();
-    } catch (...) {
-    }
-    Log::Error(TypeName(typeid(*this)) + "." + callback + " failed on '" + gameObject->Path() + "': " + what);
-}
-
 void Component::RequireInjected() const {
     if (!injectionNeeds || injected) return;
     throw std::logic_error(TypeName(typeid(*this)) + " on '" + gameObject->Path() + "' needs " +
@@ -53,17 +42,14 @@ void Component::RequireInjected() const {
                            "Instantiate): place it through a scope, e.g. Scope::Instantiate");
 }
 
+// A failed callback counts as run: the component goes on through its life like any other. A missing
+// injection is not a callback's failure: it stops the instantiation that woke the component.
 void Component::Activate() {
     if (dying) return;
     if (!awoken) {
         awoken = true;
-        try {
-            RequireInjected();
-            Awake();
-        } catch (...) {
-            ReportFailure("Awake");
-            throw;
-        }
+        RequireInjected();
+        RunCallback(*this, "Awake", [this] { Awake(); });
         if (!gameObject->ActiveInHierarchy()) return;
     }
     if (!enabled || enableRan) return;
@@ -74,25 +60,14 @@ void Component::Activate() {
     } else {
         registry.QueueStart(*this);
     }
-    try {
-        OnEnable();
-    } catch (...) {
-        ReportFailure("OnEnable");
-        throw;
-    }
+    RunCallback(*this, "OnEnable", [this] { OnEnable(); });
 }
 
 void Component::Deactivate() {
     if (!enableRan) return;
     enableRan = false;
     GetServices().GetRegistry().LeavePhases(*this);
-    try {
-        OnDisable();
-    } catch (...) {
-        ReportFailure("OnDisable");
-        whileEnabled.Clear();
-        throw;
-    }
+    RunCallback(*this, "OnDisable", [this] { OnDisable(); });
     whileEnabled.Clear();
 }
 
@@ -100,53 +75,19 @@ void Component::RunStart() {
     if (!enableRan || started) return;
     started = true;
     GetServices().GetRegistry().EnterPhases(*this);
-    try {
-        Start();
-    } catch (...) {
-        ReportFailure("Start");
-        throw;
-    }
-}
-
-void Component::RunPhase(Phase phase) {
-    try {
-        switch (phase) {
-            case Phase::FixedUpdate:
-                FixedUpdate();
-                break;
-            case Phase::Update:
-                Update();
-                break;
-            case Phase::LateUpdate:
-                LateUpdate();
-                break;
-            case Phase::None:
-                break;
-        }
-    } catch (...) {
-        ReportFailure(phase == Phase::FixedUpdate ? "FixedUpdate"
-                      : phase == Phase::Update    ? "Update"
-                                                  : "LateUpdate");
-        throw;
-    }
+    RunCallback(*this, "Start", [this] { Start(); });
 }
 
 void Component::RunApplicationPause(bool paused) {
-    try {
-        OnApplicationPause(paused);
-    } catch (...) {
-        ReportFailure("OnApplicationPause");
-        throw;
-    }
+    RunCallback(*this, "OnApplicationPause", [this, paused] { OnApplicationPause(paused); });
 }
 
 void Component::RunApplicationQuit() {
-    try {
-        OnApplicationQuit();
-    } catch (...) {
-        ReportFailure("OnApplicationQuit");
-        throw;
-    }
+    RunCallback(*this, "OnApplicationQuit", [this] { OnApplicationQuit(); });
+}
+
+void Component::RunOnDestroy() {
+    RunCallback(*this, "OnDestroy", [this] { OnDestroy(); });
 }
 
 void Component::EndComponentLife() {
@@ -159,21 +100,14 @@ void Component::DestroyNow() {
     if (!IsAlive()) return;
     dying = true;
     MarkDestroying();
-    // Teardown completes even when a callback throws; the first failure is rethrown at the end.
+    // Teardown completes even when releasing what it owned throws; that failure is rethrown at the end.
     std::exception_ptr failure;
     try {
         Deactivate();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (awoken) {
-        try {
-            OnDestroy();
-        } catch (...) {
-            ReportFailure("OnDestroy");
-            if (!failure) failure = std::current_exception();
-        }
-    }
+    if (awoken) RunOnDestroy();
     try {
         EndComponentLife();
     } catch (...) {

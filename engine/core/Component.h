@@ -1,7 +1,9 @@
 #pragma once
 
 // The base of every behaviour attached to a game object: life-cycle callbacks, the enabled flag and the
-// per-frame phases it takes part in. It reaches the engine's services through GetServices().
+// per-frame phases it takes part in. It reaches the engine's services through GetServices(), and the
+// frame's time directly. While one of its callbacks runs it is the current callback owner, and an
+// exception from the callback is logged (with the object's path and its type) and stops there.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/Object.h"
 #include "engine/core/Phase.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -24,6 +27,13 @@ public:
     GameObject& GetGameObject() const { return *gameObject; }
     Transform& GetTransform() const;
     Services& GetServices() const;
+
+    // The world's clock, as GetServices().GetTime() reads it; from Awake on.
+    // Scaled seconds of this frame; inside FixedUpdate, the fixed step.
+    float DeltaTime() const { return time->DeltaTime(); }
+    float UnscaledDeltaTime() const { return time->UnscaledDeltaTime(); }
+    // Scaled seconds since the world started.
+    double TimeSinceStart() const { return time->TimeSinceStart(); }
 
     bool Enabled() const { return enabled; }
     // Disabling runs OnDisable (and stops the phase updates); enabling an active one runs OnEnable.
@@ -82,17 +92,16 @@ private:
     // OnDisable when OnEnable ran.
     void Deactivate();
     void RunStart();
-    void RunPhase(Phase phase);
     void RunApplicationPause(bool paused);
     void RunApplicationQuit();
+    void RunOnDestroy();
     // End of frame: OnDisable, OnDestroy, handles false, disposables released, removed from its object.
     void DestroyNow();
     // Frees the registry's entries; the object's teardown calls it for every component.
     void EndComponentLife();
-    // Logs which callback of which component on which object failed, for the exception in flight.
-    void ReportFailure(const char* callback) const;
 
     GameObject* gameObject = nullptr;
+    const Time* time = nullptr;
     Phase phases;
     bool enabled = true;
     bool awoken = false;

@@ -169,6 +169,7 @@ void GameObject::ApplyActive(bool active) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component, std::type_index type) {
     Component& added = *component;
     added.gameObject = this;
+    added.time = &services.GetTime();
     components.push_back(std::move(component));
     services.GetRegistry().Register(added, type);
     if (activeInHierarchy) added.Activate();
@@ -187,18 +188,12 @@ void GameObject::MarkDyingInSubtree() {
     for (std::size_t i = 0; i < children.Size(); ++i) children.At(i).MarkDyingInSubtree();
 }
 
-void GameObject::RunOnDestroyInSubtree(std::exception_ptr& failure) {
+void GameObject::RunOnDestroyInSubtree() {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
-        if (!component.awoken || !component.IsAlive()) continue;
-        try {
-            component.OnDestroy();
-        } catch (...) {
-            component.ReportFailure("OnDestroy");
-            if (!failure) failure = std::current_exception();
-        }
+        if (component.awoken && component.IsAlive()) component.RunOnDestroy();
     }
-    for (GameObject* child : children.Snapshot()) child->RunOnDestroyInSubtree(failure);
+    for (GameObject* child : children.Snapshot()) child->RunOnDestroyInSubtree();
 }
 
 void GameObject::EndLifeInSubtree(std::exception_ptr& failure) {
@@ -219,7 +214,7 @@ void GameObject::EndLifeInSubtree(std::exception_ptr& failure) {
 
 void GameObject::DestroyNow() {
     if (!IsAlive()) return;
-    // Teardown completes even when a callback throws; the first failure is rethrown at the end.
+    // Teardown completes even when releasing what the objects owned throws; that failure is rethrown last.
     std::exception_ptr failure;
     MarkDyingInSubtree();
     try {
@@ -227,7 +222,7 @@ void GameObject::DestroyNow() {
     } catch (...) {
         failure = std::current_exception();
     }
-    RunOnDestroyInSubtree(failure);
+    RunOnDestroyInSubtree();
     EndLifeInSubtree(failure);
     TakeFromOwner().reset();
     if (failure) std::rethrow_exception(failure);

@@ -119,7 +119,7 @@ private:
     // End-of-frame destruction of this subtree.
     void DestroyNow();
     void MarkDyingInSubtree();
-    void RunOnDestroyInSubtree(std::exception_ptr& failure);
+    void RunOnDestroyInSubtree();
     void EndLifeInSubtree(std::exception_ptr& failure);
 
     template <class T>

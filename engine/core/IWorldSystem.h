@@ -1,9 +1,9 @@
 #pragma once
 
-// A part of the engine that takes part in the world's frame loop (physics, navigation, animation, the
-// camera rig, rendering, UI input, routines, tweens, the container's ticks). It lives on this floor so
-// that the floors below the scene can implement it too; the world calls registered systems in
-// registration order at each hook, in the frame order documented on World::Step.
+// A part of the engine that takes part in the world's frame loop. It lives on this floor so that the
+// floors below the scene can implement it too. The hooks are the stages of one frame, named for when
+// they run, not for who uses them; the world calls every registered system at each stage, in
+// registration order, in the frame order documented on World::Step.
 
 namespace engine {
 
@@ -11,22 +11,23 @@ class IWorldSystem {
 public:
     virtual ~IWorldSystem() = default;
 
-    virtual void OnInput() {}
-    // Once per physics step, after the FixedUpdate callbacks.
-    virtual void OnPhysicsSimulate(float fixedDeltaTime) { static_cast<void>(fixedDeltaTime); }
-    // Once per physics step, after every system's simulation.
-    virtual void OnPhysicsTriggers() {}
+    // First thing in a frame, before Start: gathering input.
+    virtual void OnEarlyUpdate() {}
+    // Once per fixed step, after the FixedUpdate callbacks: the simulation.
+    virtual void OnFixedStep(float fixedDeltaTime) { static_cast<void>(fixedDeltaTime); }
+    // Once per fixed step, after every system's OnFixedStep: reporting what the step found.
+    virtual void OnAfterFixedStep() {}
     // Before the components' Update.
-    virtual void OnContainerTick() {}
-    // After the scheduler's due actions.
-    virtual void OnRoutines() {}
-    virtual void OnTweens() {}
-    virtual void OnNavigation() {}
-    virtual void OnAnimation() {}
-    virtual void OnInverseKinematics() {}
+    virtual void OnPreUpdate() {}
+    // After the components' Update and the scheduler's due actions. The world's own routines and
+    // tweens come first: it registers them before any other system.
+    virtual void OnUpdate() {}
+    // After every system's OnUpdate: corrections of what the update stage produced.
+    virtual void OnAfterUpdate() {}
     // After the components' LateUpdate.
-    virtual void OnCameraRig() {}
-    virtual void OnAfterCameraRig() {}
+    virtual void OnLateUpdate() {}
+    // After every system's OnLateUpdate.
+    virtual void OnAfterLateUpdate() {}
     virtual void OnRender() {}
 };
 

@@ -1,7 +1,6 @@
 #include "engine/core/ObjectRegistry.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -87,20 +86,13 @@ void ObjectRegistry::QueueStart(Component& component) {
 }
 
 void ObjectRegistry::RunStarts() {
+    // Start reports its own failure, so one failing component never holds back the others.
     std::vector<Ref<Component>> batch = std::exchange(startQueue, {});
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        Component* component = batch[i].Get();
+    for (const Ref<Component>& queued : batch) {
+        Component* component = queued.Get();
         if (!component) continue;
         component->startQueued = false;
-        try {
-            component->RunStart();
-        } catch (...) {
-            // The rest still start next frame.
-            for (std::size_t rest = i + 1; rest < batch.size(); ++rest) {
-                if (Component* waiting = batch[rest].Get()) QueueStart(*waiting);
-            }
-            throw;
-        }
+        component->RunStart();
     }
 }
 
@@ -138,17 +130,10 @@ std::vector<Ref<Component>> ObjectRegistry::ActiveComponentsInHierarchyOrder() c
 }
 
 void ObjectRegistry::Broadcast(const std::function<void(Component&)>& run) const {
-    // Every component hears it even when one throws; the first failure is rethrown at the end.
-    std::exception_ptr failure;
+    // Each call reports its own failure, so every component hears it.
     for (const auto& component : ActiveComponentsInHierarchyOrder()) {
-        if (!component) continue;
-        try {
-            run(*component);
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
+        if (component) run(*component);
     }
-    if (failure) std::rethrow_exception(failure);
 }
 
 void ObjectRegistry::BroadcastApplicationPause(bool paused) {

@@ -18,11 +18,14 @@ public:
 
     void Add(Component& component);
     void Remove(Component& component);
-    // Calls the phase on every member that was in the list when the run began and is still in it.
+    // Calls the phase on every member that was in the list when the run began and is still in it; one
+    // member's exception is logged and the run goes on with the next.
     void Run();
 
 private:
     void CloseHoles();
+    template <void (Component::*callback)()>
+    void RunEach(const char* name);
 
     Phase phase;
     std::size_t slot;

@@ -12,10 +12,6 @@ namespace {
 constexpr double fixedStepTolerance = 1e-9;
 }  // namespace
 
-float Time::DeltaTime() const {
-    return inFixedStep ? fixedDeltaTime : static_cast<float>(scaledDelta);
-}
-
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f) || !std::isfinite(scale)) {
         throw std::invalid_argument("Time::SetTimeScale: the scale must be finite and >= 0, got " +
@@ -40,6 +36,8 @@ void Time::BeginFrame(double unscaledSeconds) {
     ++frameCount;
     unscaledDelta = unscaledSeconds;
     scaledDelta = unscaledSeconds * timeScale;
+    scaledDeltaSeconds = static_cast<float>(scaledDelta);
+    unscaledDeltaSeconds = static_cast<float>(unscaledDelta);
     unscaledNow += unscaledDelta;
     scaledNow += scaledDelta;
     fixedAccumulator += scaledDelta;

@@ -13,8 +13,8 @@ public:
     static constexpr int defaultTargetFrameRate = 60;
 
     // Scaled seconds of this frame; inside a physics step, the fixed step.
-    float DeltaTime() const;
-    float UnscaledDeltaTime() const { return static_cast<float>(unscaledDelta); }
+    float DeltaTime() const { return inFixedStep ? fixedDeltaTime : scaledDeltaSeconds; }
+    float UnscaledDeltaTime() const { return unscaledDeltaSeconds; }
     // Seconds since the world started (doubles, so long runs keep their precision).
     double TimeSinceStart() const { return scaledNow; }
     double UnscaledTimeSinceStart() const { return unscaledNow; }
@@ -43,6 +43,9 @@ public:
 private:
     double scaledDelta = 0.0;
     double unscaledDelta = 0.0;
+    // The deltas as components read them, converted once per frame.
+    float scaledDeltaSeconds = 0.0f;
+    float unscaledDeltaSeconds = 0.0f;
     double scaledNow = 0.0;
     double unscaledNow = 0.0;
     double fixedAccumulator = 0.0;

@@ -42,7 +42,7 @@ public:
     Scope* SceneScope(const Scene& scene) const;
 
     // Every live scope in creation order, so parents before their children.
-    void OnContainerTick() override { ticking.TickAll(); }
+    void OnPreUpdate() override { ticking.TickAll(); }
     // Bindings and injection, before anything in the scene awakes.
     void OnSceneBuilt(Scene& scene) override;
     // Initialise hooks, before the load's completion callbacks and before any Start.

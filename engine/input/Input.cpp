@@ -50,7 +50,7 @@ bool Input::GetKeyDown(std::string_view key) const {
     return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
 }
 
-void Input::OnInput() {
+void Input::OnEarlyUpdate() {
     table.BeginFrame();
     keysDown.clear();
     InputFeed feed(*this);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The frame's touches, pointer and keys: a world system that, at the input hook, takes in what its
+// The frame's touches, pointer and keys: a world system that, at the early-update stage, takes in what its
 // sources report and then holds it for the rest of the frame. Register it before the event system:
 //   Input& input = world.AddSystem<Input>(world.GetTime());
 //   input.AddSource(ScriptedInputSource::FromFile("input.jsonl"));
@@ -71,7 +71,7 @@ public:
     // The frame the input last took in (0 before the first), so readers can check they run after it.
     std::uint64_t FedFrame() const { return fedFrame; }
 
-    void OnInput() override;
+    void OnEarlyUpdate() override;
 
 private:
     friend class InputFeed;

@@ -39,7 +39,7 @@ NavMeshHit NavigationSystem::SamplePosition(Vector3 point, float maxDistance, Na
 
 void NavigationSystem::Rebuild() { RebuildFrom(scenes.LoadedScenes()); }
 
-void NavigationSystem::OnNavigation() {
+void NavigationSystem::OnUpdate() {
     if (!crowd) {
         return;
     }

@@ -32,7 +32,7 @@ public:
     // Rebuilds from the loaded scenes now; drops the mesh when they hold no walkable collider.
     void Rebuild();
 
-    void OnNavigation() override;
+    void OnUpdate() override;
     void OnSceneLoaded(Scene& scene) override;
     void OnSceneUnloading(Scene& scene) override;
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
+#include "engine/core/CallbackFailure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/physics/CharacterJoint.h"
@@ -129,13 +131,13 @@ void PhysicsSystem::Prepare() {
     SyncTransforms();
 }
 
-void PhysicsSystem::OnPhysicsSimulate(float fixedDeltaTime) {
+void PhysicsSystem::OnFixedStep(float fixedDeltaTime) {
     Prepare();
     world.Step(fixedDeltaTime);
     WriteBackBodies();
 }
 
-void PhysicsSystem::OnPhysicsTriggers() {
+void PhysicsSystem::OnAfterFixedStep() {
     for (const TriggerEvent& event : world.TakeTriggerEvents()) {
         Collider* first = Find(event.pair.first);
         Collider* second = Find(event.pair.second);
@@ -251,20 +253,20 @@ Collider* PhysicsSystem::Find(ColliderId id) const {
 
 void PhysicsSystem::Notify(Collider& target, Collider& other, TriggerPhase phase) {
     // Listeners taken first: one may add or destroy components.
-    std::vector<ITriggerListener*> listeners;
+    std::vector<std::pair<Component*, ITriggerListener*>> listeners;
     const GameObject& object = target.GetGameObject();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
         auto* listener = dynamic_cast<ITriggerListener*>(&component);
         if (listener != nullptr && component.IsActiveAndEnabled() && !component.IsDestroying()) {
-            listeners.push_back(listener);
+            listeners.emplace_back(&component, listener);
         }
     }
-    for (ITriggerListener* listener : listeners) {
+    for (const auto& [component, listener] : listeners) {
         if (phase == TriggerPhase::Enter) {
-            listener->OnTriggerEnter(other);
+            RunCallback(*component, "OnTriggerEnter", [&] { listener->OnTriggerEnter(other); });
         } else {
-            listener->OnTriggerExit(other);
+            RunCallback(*component, "OnTriggerExit", [&] { listener->OnTriggerExit(other); });
         }
     }
 }

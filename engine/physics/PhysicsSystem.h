@@ -42,8 +42,8 @@ public:
     // Pushes the transforms, scales and layers that changed since the last sync to the physics world.
     void SyncTransforms();
 
-    void OnPhysicsSimulate(float fixedDeltaTime) override;
-    void OnPhysicsTriggers() override;
+    void OnFixedStep(float fixedDeltaTime) override;
+    void OnAfterFixedStep() override;
 
 private:
     friend class CharacterJoint;

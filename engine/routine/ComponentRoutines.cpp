@@ -24,6 +24,7 @@ RoutineOwner OwnerOf(Component& component) {
     RoutineOwner owner(component.GetGameObject().Path() + " (" + TypeName(typeid(component)) + ")",
                        &component);
     owner.WatchLife(component);
+    owner.RunFor(component);
     owner.RunWhile([handle = Ref<Component>(component)] {
         return handle && handle->Enabled() && handle->GetGameObject().ActiveInHierarchy();
     });

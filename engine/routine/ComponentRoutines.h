@@ -1,8 +1,8 @@
 #pragma once
 
 // Routines owned by a component: they stop (frames destroyed, locals' destructors run) when the
-// component is disabled, its object deactivated, or either destroyed. The world must run a
-// RoutineSystem.
+// component is disabled, its object deactivated, or either destroyed. Each step runs with the
+// component as the current callback owner; every world runs its own RoutineSystem.
 //   StartRoutine(*this, Unload(count));
 
 #include <cstddef>

@@ -19,6 +19,11 @@ RoutineOwner& RoutineOwner::RunWhile(std::function<bool()> query) {
     return *this;
 }
 
+RoutineOwner& RoutineOwner::RunFor(Object& target) {
+    runsFor = Ref<Object>(&target);
+    return *this;
+}
+
 bool RoutineOwner::MayRun() const {
     if (watchesWeakLife && life.expired()) return false;
     if (watchesObject && !object) return false;

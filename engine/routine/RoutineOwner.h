@@ -21,16 +21,22 @@ public:
     RoutineOwner& WatchLife(std::weak_ptr<const void> life);
     RoutineOwner& WatchLife(const Object& object);
     RoutineOwner& RunWhile(std::function<bool()> mayRun);
+    // The object each step runs for (the current callback owner while it runs), when it is an engine
+    // object's routine.
+    RoutineOwner& RunFor(Object& object);
 
     const std::string& Name() const { return name; }
     const void* Key() const { return key; }
     bool MayRun() const;
+    // Null when it runs for no object, or that object is gone.
+    Object* CallbackOwner() const { return runsFor.Get(); }
 
 private:
     std::string name;
     const void* key;
     std::weak_ptr<const void> life;
     Ref<const Object> object;
+    Ref<Object> runsFor;
     std::function<bool()> mayRun;
     bool watchesWeakLife = false;
     bool watchesObject = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/CallbackOwner.h"
 #include "engine/core/Log.h"
 #include "engine/routine/SteadyRealClock.h"
 
@@ -194,6 +195,7 @@ bool RoutineRunner::WaitIsOver(RoutineRun& run) {
             return realClock->Now() >= run.realDue;
         case RoutineWait::Kind::Until:
             try {
+                const CallbackOwnerScope owner(run.owner.CallbackOwner());
                 return wait.predicate();
             } catch (...) {
                 run.current.promise().waitError = std::current_exception();
@@ -204,6 +206,7 @@ bool RoutineRunner::WaitIsOver(RoutineRun& run) {
 }
 
 void RoutineRunner::Resume(RoutineRun& run) {
+    const CallbackOwnerScope owner(run.owner.CallbackOwner());
     run.running = true;
     run.current.resume();
     while (!run.stopRequested && run.current.done()) {

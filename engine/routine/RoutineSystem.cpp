@@ -22,7 +22,7 @@ RoutineRunner& RoutineSystem::Runner() {
     return runner;
 }
 
-void RoutineSystem::OnRoutines() {
+void RoutineSystem::OnUpdate() {
     CatchUpWithTheWorldClock();
     runner.ResumeDue();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-// The world's routine runner as a world system: register it once with
-//   world.AddSystem<RoutineSystem>(world.GetTime());
+// The world's routine runner as a world system; every world makes its own, before any other system.
 // Components start routines through ComponentRoutines.h. The runner's frame follows the world's
 // clock, so a wait begun anywhere in a frame counts from that frame's time; due routines resume at
-// the frame loop's routine hook.
+// the update stage.
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +22,7 @@ public:
 
     // The runner, its clock first brought up to the world's current frame.
     RoutineRunner& Runner();
-    void OnRoutines() override;
+    void OnUpdate() override;
 
 private:
     void CatchUpWithTheWorldClock();

@@ -47,7 +47,7 @@ void SceneManager::PopulateStartScene() {
     }
     RequireSourceHas(start.Name(), "PopulateStartScene");
     startScenePopulated = true;
-    CurrentSchedulerScope current(world.GetServices().GetScheduler());
+    const auto current = world.MakeCurrent();
     start.buildIndex = source->BuildIndexOf(start.Name());
     start.state = Scene::State::Loading;
     start.SetLive(false);

@@ -21,6 +21,9 @@ std::unique_ptr<IClock> MakeClock(const WorldSettings& settings) {
 
 }  // namespace
 
+CurrentWorldScope::CurrentWorldScope(World& world)
+    : scheduler(world.GetScheduler()), tweens(world.GetTweenRunner()) {}
+
 World::World(WorldSettings settings)
     : services(settings.seed),
       clock(MakeClock(settings)),
@@ -28,7 +31,11 @@ World::World(WorldSettings settings)
                                                   settings.sceneLoadFrames)) {
     // Every world pumps routines and tweens; they sit below this floor, so the world registers them.
     AddSystem<RoutineSystem>(services.GetTime());
-    AddSystem<TweenSystem>(services.GetTime());
+    tweenSystem = &AddSystem<TweenSystem>(services.GetTime());
+}
+
+TweenRunner& World::GetTweenRunner() {
+    return tweenSystem->Runner();
 }
 
 World::~World() {
@@ -51,7 +58,7 @@ void World::Step(int frames) {
 
 void World::Step() {
     RequireRunning("Step");
-    CurrentSchedulerScope current(services.GetScheduler());
+    const CurrentWorldScope current(*this);
     Time& time = services.GetTime();
     Scheduler& scheduler = services.GetScheduler();
     ObjectRegistry& registry = services.GetRegistry();
@@ -59,24 +66,20 @@ void World::Step() {
     time.BeginFrame(clock->NextFrameSeconds());
     scheduler.BeginFrame(time.TimeSinceStart(), time.UnscaledTimeSinceStart(), time.FrameCount());
 
-    ForEachSystem(&IWorldSystem::OnInput);
+    ForEachSystem(&IWorldSystem::OnEarlyUpdate);
     registry.RunStarts();
-    RunPhysicsSteps();
+    RunFixedSteps();
 
-    ForEachSystem(&IWorldSystem::OnContainerTick);
+    ForEachSystem(&IWorldSystem::OnPreUpdate);
     registry.RunPhase(Phase::Update);
 
-    scheduler.Advance(time.TimeSinceStart(), time.UnscaledTimeSinceStart(), time.FrameCount());
-    ForEachSystem(&IWorldSystem::OnRoutines);
-    ForEachSystem(&IWorldSystem::OnTweens);
-
-    ForEachSystem(&IWorldSystem::OnNavigation);
-    ForEachSystem(&IWorldSystem::OnAnimation);
-    ForEachSystem(&IWorldSystem::OnInverseKinematics);
+    RunDueActions();
+    ForEachSystem(&IWorldSystem::OnUpdate);
+    ForEachSystem(&IWorldSystem::OnAfterUpdate);
 
     registry.RunPhase(Phase::LateUpdate);
-    ForEachSystem(&IWorldSystem::OnCameraRig);
-    ForEachSystem(&IWorldSystem::OnAfterCameraRig);
+    ForEachSystem(&IWorldSystem::OnLateUpdate);
+    ForEachSystem(&IWorldSystem::OnAfterLateUpdate);
 
     ForEachSystem(&IWorldSystem::OnRender);
 
@@ -91,7 +94,23 @@ void World::Step() {
     if (failure) std::rethrow_exception(failure);
 }
 
-void World::RunPhysicsSteps() {
+void World::RunDueActions() {
+    Time& time = services.GetTime();
+    // A failed action leaves the rest due; advancing again runs them in this frame all the same.
+    while (true) {
+        try {
+            services.GetScheduler().Advance(time.TimeSinceStart(), time.UnscaledTimeSinceStart(),
+                                            time.FrameCount());
+            return;
+        } catch (const std::exception& error) {
+            Log::Error(std::string("World: a scheduled action failed: ") + error.what());
+        } catch (...) {
+            Log::Error("World: a scheduled action failed with an exception that is not a std::exception");
+        }
+    }
+}
+
+void World::RunFixedSteps() {
     Time& time = services.GetTime();
     const int steps = time.TakeFixedSteps();
     struct FixedStepFlag {
@@ -102,8 +121,8 @@ void World::RunPhysicsSteps() {
     for (int i = 0; i < steps; ++i) {
         const FixedStepFlag inStep(time);
         services.GetRegistry().RunPhase(Phase::FixedUpdate);
-        ForEachSystem(&IWorldSystem::OnPhysicsSimulate, Time::fixedDeltaTime);
-        ForEachSystem(&IWorldSystem::OnPhysicsTriggers);
+        ForEachSystem(&IWorldSystem::OnFixedStep, Time::fixedDeltaTime);
+        ForEachSystem(&IWorldSystem::OnAfterFixedStep);
     }
 }
 
@@ -111,14 +130,14 @@ void World::Pause(bool pause) {
     RequireRunning("Pause");
     if (paused == pause) return;
     paused = pause;
-    CurrentSchedulerScope current(services.GetScheduler());
+    const CurrentWorldScope current(*this);
     services.GetRegistry().BroadcastApplicationPause(pause);
 }
 
 void World::Quit() {
     if (quit) return;
     quit = true;
-    CurrentSchedulerScope current(services.GetScheduler());
+    const CurrentWorldScope current(*this);
     std::exception_ptr failure;
     try {
         services.GetRegistry().BroadcastApplicationQuit();

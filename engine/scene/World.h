@@ -15,8 +15,25 @@
 #include "engine/core/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/WorldSettings.h"
+#include "engine/tween/CurrentTweenRunner.h"
 
 namespace engine {
+
+class TweenSystem;
+class World;
+
+// Makes one world current: its scheduler and its tween runner together, so a delay or a tween made now
+// belongs to that world. Scopes nest; the innermost wins.
+class CurrentWorldScope {
+public:
+    explicit CurrentWorldScope(World& world);
+    CurrentWorldScope(const CurrentWorldScope&) = delete;
+    CurrentWorldScope& operator=(const CurrentWorldScope&) = delete;
+
+private:
+    CurrentSchedulerScope scheduler;
+    CurrentTweenRunnerScope tweens;
+};
 
 class World {
 public:
@@ -38,24 +55,25 @@ public:
     template <class T, class... Args>
     T& AddSystem(Args&&... args);
 
-    // Makes this world's scheduler current for set-up work outside a frame (subscribing with delays).
-    [[nodiscard]] CurrentSchedulerScope MakeCurrent() {
-        return CurrentSchedulerScope(services.GetScheduler());
-    }
+    // Makes this world current for set-up work outside a frame (delays, tweens), as Step does.
+    [[nodiscard]] CurrentWorldScope MakeCurrent() { return CurrentWorldScope(*this); }
+    TweenRunner& GetTweenRunner();
 
-    // One frame, in this order:
-    //   1. systems' OnInput
+    // One frame, in this order (the engine's systems in brackets, as the application registers them):
+    //   1. systems' OnEarlyUpdate (input, then the UI event system)
     //   2. Start of the components that became active since the last frame
-    //   3. physics steps from the accumulated scaled time (0.02 s each, none at time scale 0), each:
-    //      FixedUpdate, then systems' OnPhysicsSimulate, then systems' OnPhysicsTriggers
-    //   4. systems' OnContainerTick, then Update
-    //   5. the scheduler's due actions, then systems' OnRoutines, then OnTweens
-    //   6. systems' OnNavigation, OnAnimation, OnInverseKinematics
-    //   7. LateUpdate, then systems' OnCameraRig, then OnAfterCameraRig
-    //   8. systems' OnRender
-    //   9. end of frame: deferred destruction, then scene unloads and loads
-    // While it runs (and while the world quits, pauses or populates its start scene) its scheduler is the
-    // current one. A callback's exception is logged with where it came from and propagates.
+    //   3. fixed steps from the accumulated scaled time (0.02 s each, none at time scale 0), each:
+    //      FixedUpdate, then systems' OnFixedStep (physics), then OnAfterFixedStep (triggers)
+    //   4. systems' OnPreUpdate (the container's ticks), then Update
+    //   5. the scheduler's due actions, then systems' OnUpdate (routines, tweens, navigation,
+    //      animation), then OnAfterUpdate (the IK pass)
+    //   6. LateUpdate, then systems' OnLateUpdate (the camera rig), then OnAfterLateUpdate (its
+    //      after-update event)
+    //   7. systems' OnRender
+    //   8. end of frame: deferred destruction, then scene unloads and loads
+    // While it runs (and while the world quits, pauses or populates its start scene) the world is current.
+    // An exception from a component's callback is logged with the object's path and the component's
+    // type, and the frame goes on with the next component.
     void Step();
     void Step(int frames);
 
@@ -72,12 +90,14 @@ public:
 private:
     template <class... Args>
     void ForEachSystem(void (IWorldSystem::*hook)(Args...), Args... args);
-    void RunPhysicsSteps();
+    void RunFixedSteps();
+    void RunDueActions();
     void RequireRunning(const char* operation) const;
 
     Services services;
     std::unique_ptr<IClock> clock;
     std::vector<std::unique_ptr<IWorldSystem>> systems;
+    TweenSystem* tweenSystem = nullptr;
     std::unique_ptr<SceneManager> sceneManager;
     bool paused = false;
     bool quit = false;

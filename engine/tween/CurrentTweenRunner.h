@@ -1,7 +1,8 @@
 #pragma once
 
-// The running world's tween runner (an engine service, one per thread), so components and services
-// make tweens without being handed it; null when no world runs.
+// The current world's tween runner (one per thread), so components and services make tweens without
+// being handed it; null when no world is current. The world makes it current together with its
+// scheduler (World::Step, World::MakeCurrent); a bare scope serves tests of the runner alone.
 
 #include <string_view>
 
@@ -11,7 +12,7 @@ namespace engine {
 
 TweenRunner* CurrentTweenRunner();
 
-// The current runner, or an error naming the caller when no world runs.
+// The current runner, or an error naming the caller when no world is current.
 TweenRunner& RequireCurrentTweenRunner(std::string_view caller);
 
 // Makes a runner current for its lifetime. Scopes stack: the newest live one is current, and a

@@ -41,12 +41,13 @@ void SequenceTween::InsertCallback(double at, std::function<void()> callback) {
     PlaceCallback(at, std::move(callback), "InsertCallback");
 }
 
-std::size_t SequenceTween::KillByTarget(const void* key, bool complete) {
+std::size_t SequenceTween::KillMatching(const std::function<bool(const TweenTarget&)>& matches,
+                                        bool complete) {
     if (!IsActive()) return 0;
-    if (const std::size_t own = TweenCore::KillByTarget(key, complete); own > 0) return own;
+    if (const std::size_t own = TweenCore::KillMatching(matches, complete); own > 0) return own;
     std::size_t killed = 0;
     for (auto& entry : entries) {
-        if (entry.tween) killed += entry.tween->KillByTarget(key, complete);
+        if (entry.tween) killed += entry.tween->KillMatching(matches, complete);
     }
     return killed;
 }

@@ -26,7 +26,7 @@ public:
     void AppendCallback(std::function<void()> callback);
     void InsertCallback(double at, std::function<void()> callback);
 
-    std::size_t KillByTarget(const void* key, bool complete) override;
+    std::size_t KillMatching(const std::function<bool(const TweenTarget&)>& matches, bool complete) override;
     void Release() override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
-// Tweens of a transform's position, rotation and scale. Each targets the transform (so
-// KillByTarget(&transform) stops them) and dies with its game object.
+// Tweens of a transform's position, rotation and scale. Each plays in its object's world, targets the
+// transform (so KillByTarget(&transform) stops them) and dies with its game object.
 //   Tween::LocalRotate(viewRoot, {0, 360, 0}, 6.0f, RotateMode::AddLocal)
 //       .SetEase(Ease::Linear).SetLoops(-1);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/CallbackOwner.h"
 #include "engine/tween/CurrentTweenRunner.h"
 #include "engine/tween/DelayedCallTween.h"
 #include "engine/tween/PropertyTween.h"
@@ -31,6 +32,7 @@ void CheckCallable(const Function& function, const char* caller, const char* wha
 
 template <class Core>
 std::shared_ptr<Core> Register(std::shared_ptr<Core> core, const char* caller) {
+    core->SetMaker(CurrentCallbackOwner());
     RequireCurrentTweenRunner(caller).Add(core);
     return core;
 }

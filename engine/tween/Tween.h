@@ -4,7 +4,8 @@
 // getter when it starts (after its delay), then writes each step through the setter:
 //   TweenHandle move = Tween::To([&] { return position; }, [&](Vector3 p) { position = p; },
 //                                Vector3(0, 5, 0), 1.5f).SetEase(Ease::OutSine);
-// Every tween plays on scaled time with the OutQuad ease unless told otherwise.
+// Every tween plays on scaled time with the OutQuad ease unless told otherwise. One made in a
+// component's callback without a target of its own ends with that component.
 
 #include <cstddef>
 #include <functional>

@@ -45,6 +45,23 @@ void TweenCore::SetOnKill(std::function<void()> callback) {
     if (IsActive()) onKill = std::move(callback);
 }
 
+void TweenCore::SetMaker(Object* madeBy) {
+    maker = madeBy;
+    hasMaker = madeBy != nullptr;
+}
+
+Object* TweenCore::Owner() const {
+    // Engine objects are never const; the target only watches its object, it does not promise not to
+    // change it.
+    if (const Object* watched = target.WatchedObject()) return const_cast<Object*>(watched);
+    return maker.Get();
+}
+
+bool TweenCore::IsTargetAlive() const {
+    if (target.WatchesLife()) return target.IsAlive();
+    return !hasMaker || static_cast<bool>(maker);
+}
+
 double TweenCore::TotalDuration() const {
     if (IsEndless()) return std::numeric_limits<double>::infinity();
     return delay + duration * loops;
@@ -52,6 +69,7 @@ double TweenCore::TotalDuration() const {
 
 void TweenCore::Advance(double delta) {
     if (!IsActive() || paused) return;
+    const CallbackOwnerScope owner(Owner());
     position += delta;
     GoTo(position);
     if (IsActive() && started && !IsEndless() && position >= TotalDuration() - timeTolerance) Finish();
@@ -60,6 +78,7 @@ void TweenCore::Advance(double delta) {
 void TweenCore::GoTo(double elapsed) {
     position = elapsed;
     if (!IsActive()) return;
+    const CallbackOwnerScope owner(Owner());
     if (!started && elapsed < delay - timeTolerance) return;
     if (!EnsureStarted()) return;
     const LoopPosition at = LoopPositionAt(elapsed - delay);
@@ -69,10 +88,11 @@ void TweenCore::GoTo(double elapsed) {
 
 void TweenCore::Kill(bool complete) {
     if (!IsActive()) return;
-    if (!target.IsAlive()) {
+    if (!IsTargetAlive()) {
         KillWithoutCallbacks();
         return;
     }
+    const CallbackOwnerScope owner(Owner());
     if (complete) {
         ApplyEnd();
         if (IsActive()) Finish();
@@ -84,20 +104,28 @@ void TweenCore::Kill(bool complete) {
 }
 
 void TweenCore::NotifyNestedComplete() {
-    if (IsActive() && onComplete) onComplete();
+    if (!IsActive() || !onComplete) return;
+    const CallbackOwnerScope owner(Owner());
+    onComplete();
 }
 
 void TweenCore::EndWithSequence(bool quietly) {
     if (!IsActive()) return;
+    const CallbackOwnerScope owner(Owner());
     life = Life::Completed;
     OnEnd(quietly);
     if (!quietly && onKill) onKill();
 }
 
-std::size_t TweenCore::KillByTarget(const void* key, bool complete) {
-    if (!IsActive() || key == nullptr || target.Key() != key) return 0;
+std::size_t TweenCore::KillMatching(const std::function<bool(const TweenTarget&)>& matches, bool complete) {
+    if (!IsActive() || !matches(target)) return 0;
     Kill(complete);
     return 1;
+}
+
+std::size_t TweenCore::KillByTarget(const void* key, bool complete) {
+    if (key == nullptr) return 0;
+    return KillMatching([key](const TweenTarget& candidate) { return candidate.Key() == key; }, complete);
 }
 
 void TweenCore::Release() {
@@ -136,7 +164,7 @@ void TweenCore::ApplyEnd() {
 }
 
 bool TweenCore::EnsureStarted() {
-    if (!target.IsAlive()) {
+    if (!IsTargetAlive()) {
         KillWithoutCallbacks();
         return false;
     }
@@ -144,7 +172,7 @@ bool TweenCore::EnsureStarted() {
         started = true;
         Start();
     }
-    return IsActive() && target.IsAlive();
+    return IsActive() && IsTargetAlive();
 }
 
 void TweenCore::Finish() {

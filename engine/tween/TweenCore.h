@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/CallbackOwner.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
@@ -30,6 +32,12 @@ public:
     // The end value becomes an offset from the start value; only before the tween has started.
     void SetRelative(bool value);
     void SetTarget(TweenTarget value) { target = std::move(value); }
+    const TweenTarget& Target() const { return target; }
+    // The object whose callback made the tween (null outside callbacks). Unless its target watches a
+    // life of its own, the tween ends with its maker, quietly, as it ends with a dead target.
+    void SetMaker(Object* maker);
+    // What its callbacks run for: the target's object, else the maker; null when neither is alive.
+    Object* Owner() const;
     // Callbacks given to an ended tween are dropped, so they cannot keep anything alive.
     void SetOnUpdate(std::function<void()> callback);
     void SetOnComplete(std::function<void()> callback);
@@ -64,8 +72,9 @@ public:
     void EndWithSequence(bool quietly);
     // Called when a sequence takes the tween over; the runner then lets go of it.
     void MarkNested() { nested = true; }
-    // Kills this tween, or the nested ones, whose target has this key; returns how many.
-    virtual std::size_t KillByTarget(const void* key, bool complete);
+    // Kills this tween, or the nested ones, whose target matches; returns how many.
+    virtual std::size_t KillMatching(const std::function<bool(const TweenTarget&)>& matches, bool complete);
+    std::size_t KillByTarget(const void* key, bool complete);
     // Drops callbacks and captured functions once nothing runs the tween, breaking handle cycles.
     virtual void Release();
 
@@ -95,6 +104,8 @@ private:
         float progress;
     };
 
+    // Neither the target nor, for a target without a life, the maker has died.
+    bool IsTargetAlive() const;
     LoopPosition LoopPositionAt(double inner) const;
     void ApplyEnd();
     bool EnsureStarted();
@@ -104,6 +115,7 @@ private:
     std::function<void()> onComplete;
     std::function<void()> onKill;
     TweenTarget target;
+    Ref<Object> maker;
     double duration;
     double delay = 0.0;
     double position = 0.0;
@@ -116,6 +128,7 @@ private:
     bool paused = false;
     bool started = false;
     bool nested = false;
+    bool hasMaker = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,9 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
-#include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/CallbackFailure.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -59,12 +57,17 @@ void TweenRunner::Update(double scaledDelta, double unscaledDelta) {
 }
 
 std::size_t TweenRunner::KillByTarget(const void* key, bool complete) {
+    if (key == nullptr) return 0;
+    return KillMatching([key](const TweenTarget& target) { return target.Key() == key; }, complete);
+}
+
+std::size_t TweenRunner::KillMatching(const std::function<bool(const TweenTarget&)>& matches, bool complete) {
     std::size_t killed = 0;
     for (auto* list : {&tweens, &added}) {
         // Callbacks of completed tweens may add tweens, so the list is walked by index.
         for (std::size_t i = 0; i < list->size(); ++i) {
             const auto tween = (*list)[i].tween;
-            if (!tween->IsNested()) killed += tween->KillByTarget(key, complete);
+            if (!tween->IsNested()) killed += tween->KillMatching(matches, complete);
         }
     }
     return killed;
@@ -103,10 +106,9 @@ void TweenRunner::Step(Entry& entry, std::uint64_t frame, double scaledDelta, do
     try {
         const double delta = tween.GetTimeKind() == TimeKind::Scaled ? scaledDelta : unscaledDelta;
         tween.Advance(bornThisFrame ? 0.0 : delta);
-    } catch (const std::exception& error) {
+    } catch (...) {
         // One faulty callback must not stop the other tweens or the frame.
-        Log::Error(std::string("TweenRunner: a tween callback failed, the tween was killed: ") +
-                   error.what());
+        ReportCallbackFailure(tween.Owner(), "tween callback", "the tween was killed");
         tween.KillWithoutCallbacks();
     }
 }

@@ -14,6 +14,7 @@
 namespace engine {
 
 class TweenCore;
+class TweenTarget;
 
 class TweenRunner {
 public:
@@ -30,6 +31,8 @@ public:
 
     // Kills every tween (nested ones included) whose target has this key; returns how many.
     std::size_t KillByTarget(const void* key, bool complete = false);
+    // Kills every tween (nested ones included) whose target matches; returns how many.
+    std::size_t KillMatching(const std::function<bool(const TweenTarget&)>& matches, bool complete = false);
     // Tweens that the runner itself plays and that are still active.
     std::size_t ActiveCount() const;
 

@@ -5,7 +5,7 @@ namespace engine {
 TweenSystem::TweenSystem(const Time& time)
     : time(time), lastScaledTime(time.TimeSinceStart()), lastUnscaledTime(time.UnscaledTimeSinceStart()) {}
 
-void TweenSystem::OnTweens() {
+void TweenSystem::OnUpdate() {
     // Deltas from the double clocks, so long runs add no float rounding.
     const double scaledTime = time.TimeSinceStart();
     const double unscaledTime = time.UnscaledTimeSinceStart();

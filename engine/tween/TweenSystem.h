@@ -1,14 +1,12 @@
 #pragma once
 
-// The world's tween runner as a world system: register it once with
-//   world.AddSystem<TweenSystem>(world.GetTime());
-// It is the thread's current runner for as long as it lives, and plays the tweens at the frame
-// loop's tween hook by the world clock's scaled and unscaled deltas; a tween's time counts from the
-// world frame it was made in.
+// The world's tween runner as a world system; every world makes its own, right after its routines.
+// It plays the tweens at the update stage by the world clock's scaled and unscaled deltas; a tween's
+// time counts from the world frame it was made in. Tweens are made on the current runner, which the
+// world sets while it steps or is made current (World::MakeCurrent), never merely by existing.
 
 #include "engine/core/IWorldSystem.h"
 #include "engine/core/Time.h"
-#include "engine/tween/CurrentTweenRunner.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace engine {
@@ -18,12 +16,11 @@ public:
     explicit TweenSystem(const Time& time);
 
     TweenRunner& Runner() { return runner; }
-    void OnTweens() override;
+    void OnUpdate() override;
 
 private:
     const Time& time;
     TweenRunner runner{[this] { return time.FrameCount(); }};
-    CurrentTweenRunnerScope current{runner};
     double lastScaledTime;
     double lastUnscaledTime;
 };

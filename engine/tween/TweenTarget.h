@@ -35,6 +35,10 @@ public:
         : key(handle.Get()), object(handle), watch(Watch::Object) {}
 
     const void* Key() const { return key; }
+    // Whether the target has a life of its own to watch (else its tween may end with its maker).
+    bool WatchesLife() const { return watch != Watch::Nothing; }
+    // The engine object whose life it watches, while that lives; else null.
+    const Object* WatchedObject() const { return watch == Watch::Object ? object.Get() : nullptr; }
     bool IsAlive() const {
         switch (watch) {
             case Watch::Nothing:

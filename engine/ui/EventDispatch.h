@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/CallbackFailure.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -35,13 +36,15 @@ GameObject* FindHandlerObject(GameObject* start) {
 }
 
 // Calls every enabled Handler of the object, each checked again just before its call since an earlier
-// handler may disable it.
+// handler may disable it. Each runs as its component's callback: a failure is logged and the rest run.
 template <class Handler, class Call>
 void Execute(GameObject* object, Call call) {
     if (!object) return;
     for (Handler* handler : object->GetComponents<Handler>()) {
-        const auto* component = dynamic_cast<const Component*>(handler);
-        if (component && component->IsActiveAndEnabled()) call(*handler);
+        auto* component = dynamic_cast<Component*>(handler);
+        if (component && component->IsActiveAndEnabled()) {
+            RunCallback(*component, "pointer event", [&] { call(*handler); });
+        }
     }
 }
 

@@ -82,7 +82,7 @@ bool EventSystem::IsDragging(int pointerId) const {
     return found != pointers.end() && found->second.dragging;
 }
 
-void EventSystem::OnInput() {
+void EventSystem::OnEarlyUpdate() {
     if (input.FedFrame() != services.GetTime().FrameCount()) {
         throw std::logic_error(
             "EventSystem: the Input has not taken in this frame; register the EventSystem after it");

@@ -13,7 +13,7 @@
 //                handler's object is active with every canvas group above interactable and blocking
 //   end-drag     when a dragging finger is lifted or cancelled
 //   exit         from everything, when a finger is lifted (a hovering mouse stays)
-// A world system: register it after the Input, at the input hook, with
+// A world system: register it after the Input (both run at the early-update stage), with
 //   world.AddSystem<EventSystem>(world.GetServices(), input);
 // It makes the Input resolve scripted paths under its canvases, and tells canvases the screen size.
 
@@ -61,7 +61,7 @@ public:
     GameObject* EnteredObject(int pointerId) const;
     bool IsDragging(int pointerId) const;
 
-    void OnInput() override;
+    void OnEarlyUpdate() override;
 
 private:
     struct PointerState {

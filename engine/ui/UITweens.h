@@ -1,7 +1,7 @@
 #pragma once
 
-// Tweens of UI values. Each targets its component (so Tween::KillByTarget(&group) stops it) and dies
-// with it.
+// Tweens of UI values. Each plays in its object's world, targets its component (so
+// Tween::KillByTarget(&group) stops it) and dies with it.
 //   Tween::Fade(canvasGroup, 1.0f, 0.4f).SetDelay(openDelay).SetUpdate(TimeKind::Unscaled);
 
 #include "engine/math/Vector2.h"

@@ -301,7 +301,7 @@ TEST(AnimatorWithoutSystem, IsAnErrorNamingTheMissingSystem) {
     LogCapture log;
     World world;
     GameObject& object = world.GetSceneManager().StartScene().CreateRoot("Soldier");
-    EXPECT_THROW(object.AddComponent<Animator>(), std::logic_error);
+    object.AddComponent<Animator>();
     EXPECT_TRUE(
         log.Contains("Animator.OnEnable failed on 'Soldier': Services::Require: no engine::AnimationSystem"));
 }

@@ -48,13 +48,8 @@ TEST(CameraWithoutSystem, IsAnErrorNamingTheMissingSystem) {
     LogCapture log;
     World world;
     GameObject& object = world.GetSceneManager().StartScene().CreateRoot("Eye");
-    try {
-        object.AddComponent<Camera>();
-        FAIL() << "a camera was made without a camera system";
-    } catch (const std::logic_error& error) {
-        EXPECT_THAT(error.what(), ::testing::HasSubstr("CameraSystem"));
-    }
-    EXPECT_TRUE(log.Contains("Camera.Awake failed on 'Eye'"));
+    object.AddComponent<Camera>();
+    EXPECT_TRUE(log.Contains("Camera.Awake failed on 'Eye': Services::Require: no engine::CameraSystem"));
 }
 
 }  // namespace

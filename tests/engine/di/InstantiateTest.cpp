@@ -174,9 +174,8 @@ TEST_F(InstantiateTest, ObjectContextsInASceneAreBuiltWithItAndInitialisedAfterI
 
 TEST_F(InstantiateTest, AnObjectContextPlacedWithoutTheContainerFailsWhenItAwakes) {
     const LogCapture log;
-    EXPECT_THAT([&] { Instantiate(unit, Level()); },
-                ::testing::ThrowsMessage<ContainerError>(
-                    HasSubstr("engine::di::GameObjectContext on 'Level/Unit' awoke without a scope")));
+    Instantiate(unit, Level());
+    EXPECT_TRUE(log.Contains("engine::di::GameObjectContext on 'Level/Unit' awoke without a scope"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ITriggerListener.h"
@@ -147,7 +148,9 @@ TEST_F(PhysicsComponents, ClosestPointFollowsTheTransformAtOnce) {
 TEST_F(PhysicsComponents, CollidersNeedAPhysicsSystemInTheirWorld) {
     World bare;
     GameObject& object = bare.GetSceneManager().StartScene().CreateRoot("Lonely");
-    EXPECT_THROW(object.AddComponent<BoxCollider>(), std::logic_error);
+    const LogCapture log;
+    object.AddComponent<BoxCollider>();
+    EXPECT_TRUE(log.Contains("failed on 'Lonely': Services::Require: no engine::PhysicsSystem"));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
     void Frames(int count, double seconds = 0.25) {
         for (int i = 0; i < count; ++i) {
             services.GetTime().BeginFrame(seconds);
-            system.OnRoutines();
+            system.OnUpdate();
         }
     }
 
@@ -81,7 +81,7 @@ TEST_F(ComponentRoutines, a_component_routine_runs_on_the_worlds_clock) {
 TEST_F(ComponentRoutines, a_wait_begun_during_a_frame_counts_from_that_frames_time) {
     services.GetTime().BeginFrame(0.25);  // a frame has begun; its routine hook is still to come
     StartRoutine(spawner, spawner.Unload(2));
-    system.OnRoutines();
+    system.OnUpdate();
     Frames(3);
     EXPECT_EQ(steps.size(), 1u);
     Frames(1);

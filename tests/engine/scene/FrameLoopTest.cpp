@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Destroy.h"
+#include "engine/routine/ComponentRoutines.h"
+#include "engine/routine/RoutineWaits.h"
 #include "engine/scene/CodeSceneSource.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace engine {
@@ -22,19 +26,14 @@ class RecordingSystem : public IWorldSystem {
 public:
     RecordingSystem(Journal& journal, std::string label) : journal(journal), label(std::move(label)) {}
 
-    void OnInput() override { Record("Input"); }
-    void OnPhysicsSimulate(float step) override {
-        Record("Simulate(" + std::to_string(step).substr(0, 4) + ")");
-    }
-    void OnPhysicsTriggers() override { Record("Triggers"); }
-    void OnContainerTick() override { Record("ContainerTick"); }
-    void OnRoutines() override { Record("Routines"); }
-    void OnTweens() override { Record("Tweens"); }
-    void OnNavigation() override { Record("Navigation"); }
-    void OnAnimation() override { Record("Animation"); }
-    void OnInverseKinematics() override { Record("InverseKinematics"); }
-    void OnCameraRig() override { Record("CameraRig"); }
-    void OnAfterCameraRig() override { Record("AfterCameraRig"); }
+    void OnEarlyUpdate() override { Record("EarlyUpdate"); }
+    void OnFixedStep(float step) override { Record("FixedStep(" + std::to_string(step).substr(0, 4) + ")"); }
+    void OnAfterFixedStep() override { Record("AfterFixedStep"); }
+    void OnPreUpdate() override { Record("PreUpdate"); }
+    void OnUpdate() override { Record("Update"); }
+    void OnAfterUpdate() override { Record("AfterUpdate"); }
+    void OnLateUpdate() override { Record("LateUpdate"); }
+    void OnAfterLateUpdate() override { Record("AfterLateUpdate"); }
     void OnRender() override { Record("Render"); }
 
 private:
@@ -47,8 +46,8 @@ private:
 // Counts the physics steps of each frame.
 class StepCounter : public IWorldSystem {
 public:
-    void OnInput() override { stepsThisFrame = 0; }
-    void OnPhysicsSimulate(float) override { ++stepsThisFrame; }
+    void OnEarlyUpdate() override { stepsThisFrame = 0; }
+    void OnFixedStep(float) override { ++stepsThisFrame; }
     int stepsThisFrame = 0;
 };
 
@@ -58,10 +57,36 @@ public:
     DeltaProbe() : Component(Phase::FixedUpdate | Phase::Update) {}
     std::vector<float> fixedDeltas;
     std::vector<float> updateDeltas;
+    std::vector<float> unscaledDeltas;
 
 protected:
-    void FixedUpdate() override { fixedDeltas.push_back(GetServices().GetTime().DeltaTime()); }
-    void Update() override { updateDeltas.push_back(GetServices().GetTime().DeltaTime()); }
+    void FixedUpdate() override { fixedDeltas.push_back(DeltaTime()); }
+    void Update() override {
+        updateDeltas.push_back(DeltaTime());
+        unscaledDeltas.push_back(UnscaledDeltaTime());
+    }
+};
+
+// Plays a routine and a tween that note each of their frames.
+class Pumped : public Component {
+public:
+    explicit Pumped(Journal& journal) : journal(journal) {}
+
+protected:
+    void Start() override {
+        StartRoutine(*this, NoteEveryFrame());
+        Tween::Value(0.0f, 1.0f, 10.0f, [this](float) { journal.push_back("tween"); });
+    }
+
+private:
+    Routine NoteEveryFrame() {
+        while (true) {
+            co_await NextFrame{};
+            journal.push_back("routine");
+        }
+    }
+
+    Journal& journal;
 };
 
 WorldSettings FramesOf(double seconds) {
@@ -91,11 +116,25 @@ TEST(FrameLoop, OneFrameRunsEveryPhaseInTheDocumentedOrder) {
 
     world.Step();
     EXPECT_THAT(journal,
-                ElementsAre("sys.Input", "c.Start", "c.FixedUpdate", "sys.Simulate(0.02)", "sys.Triggers",
-                            "sys.ContainerTick", "c.Update", "scheduled", "sys.Routines", "sys.Tweens",
-                            "sys.Navigation", "sys.Animation", "sys.InverseKinematics", "c.LateUpdate",
-                            "sys.CameraRig", "sys.AfterCameraRig", "sys.Render", "c.OnDisable", "c.OnDestroy",
-                            "loaded"));
+                ElementsAre("sys.EarlyUpdate", "c.Start", "c.FixedUpdate", "sys.FixedStep(0.02)",
+                            "sys.AfterFixedStep", "sys.PreUpdate", "c.Update", "scheduled", "sys.Update",
+                            "sys.AfterUpdate", "c.LateUpdate", "sys.LateUpdate", "sys.AfterLateUpdate",
+                            "sys.Render", "c.OnDisable", "c.OnDestroy", "loaded"));
+}
+
+TEST(FrameLoop, TheWorldsRoutinesThenTweensPlayFirstInTheUpdateStage) {
+    Journal journal;
+    World world;
+    world.AddSystem<RecordingSystem>(journal, "sys");
+    world.GetSceneManager().StartScene().CreateRoot("Pumped").AddComponent<Pumped>(journal);
+    world.Step();
+    journal.clear();
+    world.Step();
+    EXPECT_THAT(journal, ::testing::IsSupersetOf({"routine", "tween", "sys.Update"}));
+    const auto at = [&](const char* entry) { return std::find(journal.begin(), journal.end(), entry); };
+    EXPECT_LT(at("routine"), at("tween"));
+    EXPECT_LT(at("tween"), at("sys.Update"));
+    EXPECT_LT(at("sys.PreUpdate"), at("routine"));
 }
 
 TEST(FrameLoop, SystemsRunInRegistrationOrderAndAreFoundByType) {
@@ -107,7 +146,7 @@ TEST(FrameLoop, SystemsRunInRegistrationOrderAndAreFoundByType) {
     EXPECT_THROW(world.GetServices().Require<DeltaProbe>(), std::logic_error);
     EXPECT_THROW(world.AddSystem<RecordingSystem>(journal, "second"), std::logic_error);
     world.Step();
-    EXPECT_EQ(journal.front(), "first.Input");
+    EXPECT_EQ(journal.front(), "first.EarlyUpdate");
 }
 
 TEST(FrameLoop, TimeScaleZeroFreezesScaledTimeAndRunsNoPhysicsStep) {
@@ -123,6 +162,7 @@ TEST(FrameLoop, TimeScaleZeroFreezesScaledTimeAndRunsNoPhysicsStep) {
     EXPECT_EQ(steps, 0);
     EXPECT_TRUE(probe.fixedDeltas.empty());
     EXPECT_EQ(probe.updateDeltas, std::vector<float>(30, 0.0f));
+    for (float delta : probe.unscaledDeltas) EXPECT_FLOAT_EQ(delta, 1.0f / 60.0f);
     EXPECT_EQ(world.GetTime().TimeSinceStart(), 0.0);
     EXPECT_NEAR(world.GetTime().UnscaledTimeSinceStart(), 0.5, 1e-9);
 }

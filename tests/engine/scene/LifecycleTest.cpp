@@ -205,19 +205,6 @@ TEST(Lifecycle, OwnedDisposablesDieWithTheOwnerAndEnabledOnesWithEachDisable) {
                 ElementsAre("a.Start", "a.OnDisable", "a.OnDestroy", "component owned", "object owned"));
 }
 
-TEST(Lifecycle, AFailingCallbackIsReportedWithWhereItFailedAndPropagates) {
-    Journal journal;
-    World world;
-    GameObject& object = Spawn(world, journal, "a", Phase::Update);
-    RecorderOf(object).react = [](const std::string& callback) {
-        if (callback == "Update") throw std::runtime_error("boom");
-    };
-    LogCapture log;
-    EXPECT_THROW(world.Step(), std::runtime_error);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0], "engine::testing::Recorder.Update failed on 'a': boom");
-}
-
 TEST(Lifecycle, AFailingOnDestroyStillCompletesTheTeardownAndTheFrame) {
     Journal journal;
     World world;
@@ -236,11 +223,12 @@ TEST(Lifecycle, AFailingOnDestroyStillCompletesTheTeardownAndTheFrame) {
 
     Destroy(object);
     LogCapture log;
-    EXPECT_THROW(world.Step(), std::runtime_error);
+    world.Step();
     EXPECT_THAT(journal, ElementsAre("a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"));
     EXPECT_FALSE(handle);
     EXPECT_TRUE(load->IsDone());
-    EXPECT_TRUE(log.Contains("Recorder.OnDestroy failed on 'a': cannot let go"));
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"engine::testing::Recorder.OnDestroy failed on 'a': cannot let go"});
     world.Step();
 }
 

@@ -20,17 +20,14 @@ protected:
 
     Time time;
     TweenSystem system{time};
+    CurrentTweenRunnerScope current{system.Runner()};
     float value = 0.0f;
 };
 
-TEST_F(TweenSystemFrames, the_system_is_the_current_runner_while_it_lives) {
-    EXPECT_EQ(CurrentTweenRunner(), &system.Runner());
-    {
-        Time otherTime;
-        TweenSystem other{otherTime};
-        EXPECT_EQ(CurrentTweenRunner(), &other.Runner());
-    }
-    EXPECT_EQ(CurrentTweenRunner(), &system.Runner());
+TEST(TweenSystem, a_system_is_not_current_merely_by_existing) {
+    Time time;
+    const TweenSystem system{time};
+    EXPECT_EQ(CurrentTweenRunner(), nullptr);
 }
 
 TEST_F(TweenSystemFrames, scopes_may_end_out_of_order) {
@@ -47,24 +44,24 @@ TEST_F(TweenSystemFrames, scopes_may_end_out_of_order) {
 TEST_F(TweenSystemFrames, a_tween_made_during_a_frame_counts_from_that_frames_time) {
     time.BeginFrame(0.25);
     Linear(1.0f, 1.0f);
-    system.OnTweens();
+    system.OnUpdate();
     EXPECT_EQ(value, 0.0f);
     for (int frame = 0; frame < 3; ++frame) {
         time.BeginFrame(0.25);
-        system.OnTweens();
+        system.OnUpdate();
     }
     EXPECT_FLOAT_EQ(value, 0.75f);
     time.BeginFrame(0.25);
-    system.OnTweens();
+    system.OnUpdate();
     EXPECT_EQ(value, 1.0f);
 }
 
 TEST_F(TweenSystemFrames, a_tween_made_after_the_hook_gets_the_next_frames_time_in_full) {
     time.BeginFrame(0.25);
-    system.OnTweens();
+    system.OnUpdate();
     Linear(1.0f, 1.0f);  // a late update of the same frame
     time.BeginFrame(0.25);
-    system.OnTweens();
+    system.OnUpdate();
     EXPECT_FLOAT_EQ(value, 0.25f);
 }
 
@@ -76,7 +73,7 @@ TEST_F(TweenSystemFrames, time_scale_of_the_world_clock_reaches_the_tweens) {
         .SetUpdate(TimeKind::Unscaled);
     time.SetTimeScale(0.0f);
     time.BeginFrame(0.5);
-    system.OnTweens();
+    system.OnUpdate();
     EXPECT_EQ(value, 0.0f);
     EXPECT_FLOAT_EQ(unscaled, 0.5f);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Destroy.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -10,9 +12,11 @@
 namespace engine::testing {
 namespace {
 
-// The world plays tweens in frames of 1/60 s: 30 frames are half a second.
+// The world plays tweens in frames of 1/60 s: 30 frames are half a second. The test body makes its
+// tweens for this world.
 class UITweens : public UIFixture {
 protected:
+    const CurrentWorldScope current{world};
     GameObject& screen = Panel("Screen", {0, 0, 1080, 1920});
     CanvasGroup& group = screen.AddComponent<CanvasGroup>();
 };
@@ -60,6 +64,37 @@ TEST_F(UITweens, rect_moves_reach_anchored_and_screen_positions) {
     world.Step(31);
     EXPECT_EQ(pointer.Position(), Vector2(10, 20));
     EXPECT_EQ(pointer.AnchoredPosition(), Vector2(20, 40));
+}
+
+TEST_F(UITweens, kill_all_ends_every_tween_of_one_object_and_no_other) {
+    ASSERT_NE(screen.GetComponent<RectTransform>(), nullptr);
+    RectTransform& rect = *screen.GetComponent<RectTransform>();
+    Text& label = screen.AddComponent<Text>();
+    CanvasGroup& otherGroup = Panel("Other", {0, 0, 10, 10}).AddComponent<CanvasGroup>();
+    float keyed = 0.0f;
+    float onComponent = 0.0f;
+    std::vector<TweenHandle> own{
+        Tween::Fade(group, 0.0f, 1.0f),
+        Tween::Fade(label, 0.0f, 1.0f),
+        Tween::AnchoredMove(rect, {100, 100}, 1.0f),
+        Tween::Move(screen.GetTransform(), {1, 2, 3}, 1.0f),
+        Tween::Value(0.0f, 1.0f, 1.0f, [&](float v) { keyed = v; }).SetTarget(&screen),
+        Tween::Value(0.0f, 1.0f, 1.0f, [&](float v) { onComponent = v; }).SetTarget(Ref<Text>(label)),
+    };
+    const TweenHandle nested = Tween::Scale(screen.GetTransform(), 2.0f, 1.0f);
+    Tween::NewSequence().Append(nested);
+    const TweenHandle others = Tween::Fade(otherGroup, 0.0f, 1.0f);
+    world.Step(10);
+    const float alphaAtKill = group.Alpha();
+
+    EXPECT_EQ(Tween::KillAll(screen), own.size() + 1);
+    for (const TweenHandle& tween : own) EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(nested.IsActive());
+    EXPECT_TRUE(others.IsActive());
+    world.Step(10);
+    EXPECT_EQ(group.Alpha(), alphaAtKill);
+    EXPECT_LT(otherGroup.Alpha(), 1.0f);
+    EXPECT_EQ(Tween::KillAll(screen), 0u);
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ TEST(FsmDebugViewPlacementTest, ANeighbourWithoutAMachineIsAnErrorNamingTheObjec
     engine::World world;
     world.GetSceneManager().StartScene().CreateRoot("Lamp").AddComponent<FsmDebugView>();
     const engine::LogCapture log;
-    EXPECT_THAT([&] { world.Step(); }, ::testing::ThrowsMessage<std::logic_error>(HasSubstr(
-                                           "FsmDebugView on 'Lamp': no component on the object implements IFsmContainer")));
+    world.Step();
+    EXPECT_TRUE(log.Contains("FsmDebugView on 'Lamp': no component on the object implements IFsmContainer"));
 }
 
 }  // namespace
