@@ -12,6 +12,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/configs/RootConfigLoader.h"
 
 namespace dronegame {
 
@@ -26,12 +27,7 @@ GameWorld::GameWorld(GameContent gameContent, const engine::DataDirectory& dataD
     engine::RegisterEngineComponents(components);
     templates = std::make_unique<engine::TemplateLibrary>(content.root, components, services);
     services.Provide<engine::TemplateLibrary>(*templates);
-    materials = std::make_unique<engine::MaterialLibrary>(content.root, services.GetLayers());
-    services.Provide<engine::MaterialLibrary>(*materials);
-    controllers = std::make_unique<engine::AnimatorControllerLibrary>(content.root, services.GetLayers());
-    services.Provide<engine::AnimatorControllerLibrary>(*controllers);
-    sprites = std::make_unique<engine::SpriteLibrary>(content.root, services.GetLayers());
-    services.Provide<engine::SpriteLibrary>(*sprites);
+    assets = std::make_unique<engine::AssetLibraries>(*templates);
 
     input = &world->AddSystem<engine::Input>(world->GetTime());
     // After the input: it takes in the frame's touches first, and the canvases resolve paths first.
@@ -47,6 +43,11 @@ GameWorld::GameWorld(GameContent gameContent, const engine::DataDirectory& dataD
     events.SetRaycaster3D(raycaster.get());
     pathResolver = std::make_unique<SceneObjectPathResolver>(services, world->GetSceneManager());
     pathResolverRegistration = input->AddPathResolver(*pathResolver);
+}
+
+void GameWorld::LoadConfiguration() {
+    Game::Configs::RegisterConfigDataAssets(assets->DataAssets());
+    content.rootConfig = Game::Configs::LoadRootConfig(content.root, templates->Assets());
 }
 
 GameWorld::~GameWorld() {

@@ -79,7 +79,10 @@ void RegisterUIComponents(ComponentRegistry& registry) {
             .Property("fontSize", &Text::FontSize, &Text::SetFontSize)
             .Property("alignment", &Text::Alignment, &Text::SetAlignment);
     });
-    registry.Register<Button>("Button", [](FieldTable<Button>& table) { DescribeSelectable(table); });
+    registry.Register<Button>("Button", [](FieldTable<Button>& table) {
+        DescribeSelectable(table);
+        table.Property("onClick", &Button::AuthoredClick, &Button::SetAuthoredClick);
+    });
     // Loading sets values without notifying, as nobody listens yet.
     registry.Register<Toggle>("Toggle", [](FieldTable<Toggle>& table) {
         DescribeSelectable(table);

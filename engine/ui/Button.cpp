@@ -2,8 +2,13 @@
 
 namespace engine {
 
+void Button::Press() {
+    authoredClick.Invoke();
+    onClick.Invoke();
+}
+
 void Button::OnPointerClick(const PointerEventData&) {
-    if (AcceptsPointer()) onClick.Invoke();
+    if (AcceptsPointer()) Press();
 }
 
 }  // namespace engine

@@ -25,7 +25,9 @@ void DescribeScreen(engine::FieldTable<Screen>& table) {
         .Field("openTime", &UI::UIScreen::openTime)
         .Field("openDelay", &UI::UIScreen::openDelay)
         .Field("closeTime", &UI::UIScreen::closeTime)
-        .Field("closeDelay", &UI::UIScreen::closeDelay);
+        .Field("closeDelay", &UI::UIScreen::closeDelay)
+        .Method("Open", &UI::UIScreen::Open)
+        .Method("Close", &UI::UIScreen::Close);
 }
 
 // Components whose collaborators are found on their own object or injected: nothing is authored.

@@ -34,7 +34,9 @@ public:
             .Field("openTime", &UIScreen::openTime)
             .Field("openDelay", &UIScreen::openDelay)
             .Field("closeTime", &UIScreen::closeTime)
-            .Field("closeDelay", &UIScreen::closeDelay);
+            .Field("closeDelay", &UIScreen::closeDelay)
+            .Method("Open", &UIScreen::Open)
+            .Method("Close", &UIScreen::Close);
     }
     static void DescribeFields(engine::FieldTable<UIScreen>& t) { DescribeScreenFields(t); }
 
