@@ -10,7 +10,8 @@ namespace {
 
 template <class Asset>
 AssetResolution Resolved(AssetLookup<Asset> found) {
-    return {std::const_pointer_cast<std::remove_const_t<Asset>>(std::move(found.asset)), std::move(found.problem)};
+    return {std::const_pointer_cast<std::remove_const_t<Asset>>(std::move(found.asset)),
+            std::move(found.problem)};
 }
 
 }  // namespace

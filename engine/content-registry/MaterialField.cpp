@@ -12,7 +12,8 @@ std::vector<MaterialHandle> MaterialPathsOf(const Renderer& renderer) {
     const MaterialLibrary* library = renderer.GetServices().Find<MaterialLibrary>();
     std::vector<MaterialHandle> handles;
     for (const std::shared_ptr<Material>& material : renderer.SharedMaterials()) {
-        handles.push_back({library != nullptr && material ? library->PathOf(*material) : std::string(), material});
+        handles.push_back(
+            {library != nullptr && material ? library->PathOf(*material) : std::string(), material});
     }
     return handles;
 }

@@ -8,7 +8,8 @@ namespace engine {
 
 void AssetCatalog::Add(AssetKind kind, std::optional<std::type_index> gives, Resolver resolve) {
     if (!resolvers.try_emplace(kind, Entry{gives, std::move(resolve)}).second) {
-        throw std::logic_error("AssetCatalog: " + std::string(AssetKindName(kind)) + " files are added twice");
+        throw std::logic_error("AssetCatalog: " + std::string(AssetKindName(kind)) +
+                               " files are added twice");
     }
 }
 

@@ -18,8 +18,9 @@ class AssetCatalog final : public IAssetResolver {
 public:
     using Resolver = std::function<AssetResolution(std::type_index type, std::string_view path)>;
 
-    // `gives` is a pointer to the class every asset of the kind has (Material*); none when it depends on the file (data assets,
-    // whose resolver checks the class asked for). Throws std::logic_error for a kind added twice.
+    // `gives` is a pointer to the class every asset of the kind has (Material*); none when it depends on the
+    // file (data assets, whose resolver checks the class asked for). Throws std::logic_error for a kind added
+    // twice.
     void Add(AssetKind kind, std::optional<std::type_index> gives, Resolver resolve);
     bool Has(AssetKind kind) const { return resolvers.contains(kind); }
 

@@ -27,7 +27,8 @@ DataAssetLibrary::DataAssetLibrary(ContentRoot root, const Layers& layers, Asset
 void DataAssetLibrary::Add(std::string name, std::type_index type, Read read) {
     for (const auto& known : types) {
         if (known->name == name) {
-            throw std::logic_error("DataAssetLibrary: the data asset type \"" + name + "\" is registered twice");
+            throw std::logic_error("DataAssetLibrary: the data asset type \"" + name +
+                                   "\" is registered twice");
         }
         if (known->type == type) {
             throw std::logic_error("DataAssetLibrary: a class registered as \"" + known->name +
@@ -55,7 +56,8 @@ AssetResolution DataAssetLibrary::Find(std::type_index type, std::string_view pa
     }
     const std::string key(path);
     if (const auto cached = loaded.find(key); cached != loaded.end()) {
-        if (cached->second.type != wanted) return {nullptr, WrongKindProblem(path, cached->second.type->name, wanted->name)};
+        if (cached->second.type != wanted)
+            return {nullptr, WrongKindProblem(path, cached->second.type->name, wanted->name)};
         return {cached->second.record, {}};
     }
     if (!IsContentRelativePath(path)) {

@@ -41,9 +41,9 @@ public:
             });
     }
 
-    // The record of class `type` (a pointer type, as fields give it) in the file: a bad path, a missing file, a file of another kind or
-    // type, or a cycle of data assets comes back as the problem; faults inside the file throw
-    // ContentError naming it. A class that was never registered throws std::logic_error.
+    // The record of class `type` (a pointer type, as fields give it) in the file: a bad path, a missing file,
+    // a file of another kind or type, or a cycle of data assets comes back as the problem; faults inside the
+    // file throw ContentError naming it. A class that was never registered throws std::logic_error.
     AssetResolution Find(std::type_index type, std::string_view path);
 
     // In registration order.

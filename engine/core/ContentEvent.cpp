@@ -41,7 +41,8 @@ void ContentEvent::Invoke() const {
         } catch (const std::exception& error) {
             Log::Error("event listener " + where() + " failed: " + error.what());
         } catch (...) {
-            Log::Error("event listener " + where() + " failed with an exception that is not a std::exception");
+            Log::Error("event listener " + where() +
+                       " failed with an exception that is not a std::exception");
         }
     }
 }
