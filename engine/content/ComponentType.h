@@ -43,8 +43,7 @@ public:
     virtual MethodArgumentKind MethodArgumentKindAt(std::size_t index) const = 0;
     // Calls the method on a component of this type with an argument of the method's kind; it keeps
     // nothing of the type, so it may outlive the registry.
-    virtual std::function<void(Component&, const MethodArgument&)> MethodInvoker(
-        std::size_t index) const = 0;
+    virtual std::function<void(Component&, const MethodArgument&)> MethodInvoker(std::size_t index) const = 0;
 
 private:
     std::string name;

@@ -31,12 +31,11 @@ public:
     MethodArgumentKind MethodArgumentKindAt(std::size_t index) const override {
         return fields.MethodArgumentAt(index);
     }
-    std::function<void(Component&, const MethodArgument&)> MethodInvoker(
-        std::size_t index) const override {
-        return [invoke = fields.MethodInvokerAt(index)](Component& component,
-                                                        const MethodArgument& argument) {
-            invoke(static_cast<T&>(component), argument);
-        };
+    std::function<void(Component&, const MethodArgument&)> MethodInvoker(std::size_t index) const override {
+        return
+            [invoke = fields.MethodInvokerAt(index)](Component& component, const MethodArgument& argument) {
+                invoke(static_cast<T&>(component), argument);
+            };
     }
 
 private:

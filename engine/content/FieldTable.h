@@ -125,7 +125,8 @@ public:
 private:
     template <class Owner, class... Args, class Member>
     FieldTable& AddMethod(std::string_view name, Member method) {
-        static_assert(std::is_base_of_v<Owner, Record>, "Method: the member must be the record's or a base's");
+        static_assert(std::is_base_of_v<Owner, Record>,
+                      "Method: the member must be the record's or a base's");
         static_assert(sizeof...(Args) <= 1, "Method: content passes at most one argument");
         for (const MethodEntry& entry : methods) {
             if (entry.name == name) {

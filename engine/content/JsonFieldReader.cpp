@@ -321,7 +321,8 @@ public:
             return context.Add(path, Quoted(text) + " is not a relative path inside the content directory");
         }
         if (context.assets == nullptr) {
-            return context.Add(path, std::string(AssetKindName(kind)) + " files are not loaded for this file");
+            return context.Add(path,
+                               std::string(AssetKindName(kind)) + " files are not loaded for this file");
         }
         AssetResolution found = context.assets->Resolve(kind, asset.AssetType(), text);
         if (!found.problem.empty()) {
@@ -452,7 +453,8 @@ private:
     bool ReadListener(const Json& entry, const std::string& where, ContentEvent::Listener& listener) {
         static constexpr std::string_view names[] = {"object", "component", "method", "argument"};
         if (!entry.is_object()) {
-            context.Add(where, "expected an object with object, component and method, got " + JsonKindName(entry));
+            context.Add(where,
+                        "expected an object with object, component and method, got " + JsonKindName(entry));
             return false;
         }
         bool fine = true;
@@ -473,7 +475,8 @@ private:
         Object* target = nullptr;
         ObjectAccess object(target);
         ReadVisitor(entry["object"], JoinPath(where, "object"), context).VisitReference(object);
-        ReadVisitor(entry["component"], JoinPath(where, "component"), context).VisitString(listener.component);
+        ReadVisitor(entry["component"], JoinPath(where, "component"), context)
+            .VisitString(listener.component);
         ReadVisitor(entry["method"], JoinPath(where, "method"), context).VisitString(listener.method);
         if (target == nullptr || listener.component.empty() || listener.method.empty()) {
             if (target == nullptr && entry["object"].is_null()) {

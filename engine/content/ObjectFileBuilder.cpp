@@ -110,9 +110,10 @@ ListenerTarget ListenerProblem(std::string problem) {
 }  // namespace
 
 ListenerTarget ObjectFileBuilder::FindListener(Object& target, std::string_view component,
-                                              std::string_view method) const {
+                                               std::string_view method) const {
     auto* asComponent = dynamic_cast<Component*>(&target);
-    GameObject& object = asComponent != nullptr ? asComponent->GetGameObject() : dynamic_cast<GameObject&>(target);
+    GameObject& object =
+        asComponent != nullptr ? asComponent->GetGameObject() : dynamic_cast<GameObject&>(target);
     const ComponentType* type = library.Components().Find(component);
     if (type == nullptr) {
         return ListenerProblem("unknown component type " + Quoted(component) +
@@ -125,10 +126,10 @@ ListenerTarget ObjectFileBuilder::FindListener(Object& target, std::string_view 
         const std::vector<Component*> candidates = ComponentsOfType(object, *type);
         if (candidates.size() != 1) {
             return ListenerProblem("'" + object.Path() + "' has " +
-                                   (candidates.empty() ? "no " + std::string(component) + " component"
-                                                       : std::to_string(candidates.size()) + " " +
-                                                             std::string(component) +
-                                                             " components; give the listener one by its id"));
+                                   (candidates.empty()
+                                        ? "no " + std::string(component) + " component"
+                                        : std::to_string(candidates.size()) + " " + std::string(component) +
+                                              " components; give the listener one by its id"));
         }
         called = candidates.front();
     }

@@ -42,9 +42,12 @@ RootConfig LoadRootConfig(const engine::ContentRoot& root, engine::IAssetResolve
     RootConfig config;
     std::vector<engine::ContentIssue> issues;
     ReadRecordFile(root, RootConfigFiles::scenes, "sceneConfig", layers, assets, config.sceneConfig, issues);
-    ReadRecordFile(root, RootConfigFiles::player, "playerConfig", layers, assets, config.playerConfig, issues);
-    ReadRecordFile(root, RootConfigFiles::drones, "dronesConfig", layers, assets, config.dronesConfig, issues);
-    ReadRecordFile(root, RootConfigFiles::effects, "effectsConfig", layers, assets, config.effectsConfig, issues);
+    ReadRecordFile(root, RootConfigFiles::player, "playerConfig", layers, assets, config.playerConfig,
+                   issues);
+    ReadRecordFile(root, RootConfigFiles::drones, "dronesConfig", layers, assets, config.dronesConfig,
+                   issues);
+    ReadRecordFile(root, RootConfigFiles::effects, "effectsConfig", layers, assets, config.effectsConfig,
+                   issues);
     ReadRecordFile(root, RootConfigFiles::sounds, "soundConfig", layers, assets, config.soundConfig, issues);
     // Rules on records that did not read cleanly would mostly repeat the reading problems.
     if (issues.empty()) {

@@ -10,6 +10,7 @@
 #include "engine/content/ContentTemplate.h"
 #include "engine/content/JsonFieldWriter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
@@ -63,6 +64,13 @@ TEST_F(ButtonClickTest, AClickCallsTheListenersSetInContentThenThoseCodeAdded) {
     EXPECT_THAT(heard, ::testing::IsEmpty()) << "a button that is not interactable ignores the pointer";
     button->Press();
     EXPECT_THAT(heard, ::testing::ElementsAre("opened", "again", "code"));
+}
+
+TEST_F(ButtonClickTest, AListenerWhoseObjectWasDestroyedIsSkipped) {
+    Destroy(panel->GetTransform().Find("Shop")->GetGameObject());
+    world.Step(1);
+    button->OnPointerClick(PointerEventData{});
+    EXPECT_THAT(heard, ::testing::ElementsAre("code"));
 }
 
 TEST_F(ButtonClickTest, TheClicksListenersAreWrittenBackAsAuthored) {

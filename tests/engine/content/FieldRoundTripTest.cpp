@@ -79,13 +79,14 @@ const std::vector<RoundTripCase> roundTripCases = {
     {"TemplatePath", "prefab", "\"templates/bullets/bullet_small.json\"",
      [](const Sample& s) { return s.prefab.path == "templates/bullets/bullet_small.json"; },
      "\"templates/bullets/bullet_small.json\""},
-    {"EmptyPathIsNone", "prefab", "\"\"", [](const Sample& s) { return !s.prefab.IsSet() && s.prefab.path.empty(); },
-     "\"\""},
-    {"Vector2IntList", "cell", "[3, -4]", [](const Sample& s) { return s.cell == Vector2Int(3, -4); }, "[3, -4]"},
-    {"Vector2IntObjectKeepsMissing", "cell", "{\"y\": 2}", [](const Sample& s) { return s.cell == Vector2Int(0, 2); },
-     "[0, 2]"},
-    {"Vector2IntIntegralFloats", "cell", "[2.0, 5]", [](const Sample& s) { return s.cell == Vector2Int(2, 5); },
-     "[2, 5]"},
+    {"EmptyPathIsNone", "prefab", "\"\"",
+     [](const Sample& s) { return !s.prefab.IsSet() && s.prefab.path.empty(); }, "\"\""},
+    {"Vector2IntList", "cell", "[3, -4]", [](const Sample& s) { return s.cell == Vector2Int(3, -4); },
+     "[3, -4]"},
+    {"Vector2IntObjectKeepsMissing", "cell", "{\"y\": 2}",
+     [](const Sample& s) { return s.cell == Vector2Int(0, 2); }, "[0, 2]"},
+    {"Vector2IntIntegralFloats", "cell", "[2.0, 5]",
+     [](const Sample& s) { return s.cell == Vector2Int(2, 5); }, "[2, 5]"},
     {"MaterialPath", "material", "\"materials/night.json\"",
      [](const Sample& s) { return s.material.path == "materials/night.json"; }, "\"materials/night.json\""},
     {"SpritePath", "sprite", "\"sprites/drone.json\"",
@@ -161,11 +162,10 @@ TEST(FieldWriter, WritesEveryFieldInTableOrderWithDefaults) {
     for (const auto& [key, value] : written.items()) {
         keys.push_back(key);
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"flag",     "count",  "ratio",  "name",     "shade",      "size",
-                                        "cell", "position", "tint",   "curve",  "mask",     "prefab",     "material",
-                                        "sprite",   "effect", "sound",  "animator", "data",
-                                        "numbers",  "shades", "inners", "grid",     "inner"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"flag",     "count",    "ratio",  "name",  "shade",    "size",
+                                              "cell",     "position", "tint",   "curve", "mask",     "prefab",
+                                              "material", "sprite",   "effect", "sound", "animator", "data",
+                                              "numbers",  "shades",   "inners", "grid",  "inner"}));
     EXPECT_EQ(written.at("curve"), Json::parse(R"({"keys": []})"));
 }
 

@@ -9,8 +9,8 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/TemplateHandle.h"
-#include "engine/core/ContentEvent.h"
 #include "engine/core/Component.h"
+#include "engine/core/ContentEvent.h"
 #include "engine/core/Ref.h"
 #include "tests/engine/content/SampleRecord.h"
 

@@ -89,7 +89,8 @@ TEST(ShippedConfigs, LoadAndKeepEveryContentRule) {
         EXPECT_TRUE(gun.material.IsSet()) << gun.itemName;
     }
     for (const DroneData& drone : catalogue.dronesData) {
-        EXPECT_TRUE(drone.DroneViewPrefab.IsSet() && drone.DroneSprite.IsSet() && drone.ProgressionSprite.IsSet())
+        EXPECT_TRUE(drone.DroneViewPrefab.IsSet() && drone.DroneSprite.IsSet() &&
+                    drone.ProgressionSprite.IsSet())
             << drone.ID;
     }
     EXPECT_EQ(config.playerConfig.bulletPrefab.size(), 2u);
@@ -107,7 +108,8 @@ TEST(ShippedConfigs, WriteAndReadBackUnchanged) {
 
     Json written;
     writer.Write(config, written);
-    const auto again = engine::ReadRecord<RootConfig>(written, "written", "", layers, loading.templates.Assets());
+    const auto again =
+        engine::ReadRecord<RootConfig>(written, "written", "", layers, loading.templates.Assets());
     EXPECT_EQ(writer.WriteText(again), written.dump(2));
 }
 
@@ -208,14 +210,16 @@ TEST(RootConfigLoader, ReportsEveryAssetThatIsMissingOrOfTheWrongKind) {
         LoadMessages(copy.Root()),
         (std::vector<std::string>{
             playerFile + ": playerConfig.bulletPrefab[1]: no template file \"templates/bullets/none.json\"",
-            playerFile + ": playerConfig.volumeMaterials[0]: \"sprites/drones/kestrel_icon.json\" is a sprite, "
-                         "expected a material",
+            playerFile +
+                ": playerConfig.volumeMaterials[0]: \"sprites/drones/kestrel_icon.json\" is a sprite, "
+                "expected a material",
             dronesFile + ": dronesConfig.dronesData[0].DroneSprite: \"templates/drones/kestrel.json\" is a "
                          "template, expected a sprite",
             dronesFile + ": dronesConfig.machineGunsData[0].bulletAsset: \"materials/guns/carbon.json\" is a "
                          "material, expected a BulletCustomizerAsset",
-            dronesFile + ": dronesConfig.machineGunsData[1].ViewPrefab: \"configs/bullet-looks/tracer_red.json\" "
-                         "is a BulletCustomizerAsset, expected a template",
+            dronesFile +
+                ": dronesConfig.machineGunsData[1].ViewPrefab: \"configs/bullet-looks/tracer_red.json\" "
+                "is a BulletCustomizerAsset, expected a template",
             copy.Name(RootConfigFiles::effects) +
                 ": effectsConfig.effects[0].system: \"templates/units/ally_soldier.json\" is a template "
                 "without a ParticleSystem on its root object, expected a particle effect"}));
