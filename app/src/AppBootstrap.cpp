@@ -52,6 +52,8 @@ std::unique_ptr<GameWorld> BootGame(const BootPlan& plan, IGameComposition& comp
     auto game = std::make_unique<GameWorld>(std::move(content), plan.dataDirectory, plan.world);
     if (plan.inputFile) game->GetInput().AddSource(engine::ScriptedInputSource::FromFile(*plan.inputFile));
     composition.RegisterComponents(game->Components());
+    composition.RegisterDataAssets(game->DataAssets());
+    game->LoadConfiguration();
     const std::shared_ptr<engine::ContentSceneSource> scenes = ContentScenes(*game);
     if (scenes) game->GetWorld().GetSceneManager().SetSource(scenes);
     composition.Boot(game->GetWorld(), game->Content(), scenes.get());

@@ -7,19 +7,17 @@
 #include "engine/audio/SoundBankFile.h"
 #include "engine/content/LayersFile.h"
 #include "foundation/configs/RootConfigFiles.h"
-#include "foundation/configs/RootConfigLoader.h"
 
 namespace dronegame {
 
 GameContent LoadGameContent(const engine::ContentRoot& root) {
     engine::Layers layers = engine::LoadLayers(root, Game::Configs::RootConfigFiles::layers);
-    Game::Configs::RootConfig rootConfig = Game::Configs::LoadRootConfig(root);
     std::error_code error;
     engine::SoundBank soundBank;
     if (std::filesystem::exists(root.PathOf(GameContent::soundBankFile), error)) {
         soundBank = engine::LoadSoundBank(root, GameContent::soundBankFile);
     }
-    return {root, std::move(layers), std::move(rootConfig), std::move(soundBank)};
+    return {root, std::move(layers), {}, std::move(soundBank)};
 }
 
 }  // namespace dronegame

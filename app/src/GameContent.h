@@ -1,7 +1,8 @@
 #pragma once
 
-// The content one run is built from, loaded and checked before the world exists: the content folder,
-// the layer names, the five configuration records and the sound groups.
+// The content one run is built from: the content folder, the layer names and the sound groups, loaded
+// and checked before the world exists, and the five configuration records, whose asset references
+// resolve through the world's libraries (GameWorld::LoadConfiguration).
 
 #include <string_view>
 
@@ -22,7 +23,8 @@ struct GameContent {
     engine::SoundBank soundBank;
 };
 
-// Throws engine::ContentError listing the problems, each naming its file and field.
+// Everything but the configuration records; throws engine::ContentError listing the problems, each
+// naming its file and field.
 GameContent LoadGameContent(const engine::ContentRoot& root);
 
 }  // namespace dronegame

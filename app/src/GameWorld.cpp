@@ -12,6 +12,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/configs/RootConfigLoader.h"
 
 namespace dronegame {
 
@@ -28,14 +29,7 @@ GameWorld::GameWorld(GameContent gameContent, const engine::DataDirectory& dataD
     services.Provide<engine::di::ComponentInjectors>(components.Injectors());
     templates = std::make_unique<engine::TemplateLibrary>(content.root, components, services);
     services.Provide<engine::TemplateLibrary>(*templates);
-    materials = std::make_unique<engine::MaterialLibrary>(content.root, services.GetLayers());
-    services.Provide<engine::MaterialLibrary>(*materials);
-    controllers = std::make_unique<engine::AnimatorControllerLibrary>(content.root, services.GetLayers());
-    services.Provide<engine::AnimatorControllerLibrary>(*controllers);
-    sprites = std::make_unique<engine::SpriteLibrary>(content.root, services.GetLayers());
-    services.Provide<engine::SpriteLibrary>(*sprites);
-    renderTextures = std::make_unique<engine::RenderTextureLibrary>(content.root, services.GetLayers());
-    services.Provide<engine::RenderTextureLibrary>(*renderTextures);
+    assets = std::make_unique<engine::AssetLibraries>(*templates);
 
     input = &world->AddSystem<engine::Input>(world->GetTime());
     // After the input: it takes in the frame's touches first, and the canvases resolve paths first.
@@ -51,6 +45,11 @@ GameWorld::GameWorld(GameContent gameContent, const engine::DataDirectory& dataD
     events.SetRaycaster3D(raycaster.get());
     pathResolver = std::make_unique<SceneObjectPathResolver>(services, world->GetSceneManager());
     pathResolverRegistration = input->AddPathResolver(*pathResolver);
+}
+
+void GameWorld::LoadConfiguration() {
+    Game::Configs::RegisterConfigDataAssets(assets->DataAssets());
+    content.rootConfig = Game::Configs::LoadRootConfig(content.root, templates->Assets());
 }
 
 GameWorld::~GameWorld() {

@@ -11,11 +11,8 @@
 #include "app/src/PlatformServices.h"
 #include "app/src/SceneObjectPathResolver.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content-registry/AssetLibraries.h"
 #include "engine/content/TemplateLibrary.h"
-#include "engine/content-registry/AnimatorControllerLibrary.h"
-#include "engine/content-registry/MaterialLibrary.h"
-#include "engine/content-registry/RenderTextureLibrary.h"
-#include "engine/content-registry/SpriteLibrary.h"
 #include "engine/core/Disposable.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataDirectory.h"
@@ -29,7 +26,7 @@ public:
     // Systems, in registration order: Input, EventSystem, PhysicsSystem, NavigationSystem,
     // AnimationSystem, CameraSystem, di::ContainerSystem (after the routine and tween systems the world
     // makes itself). The content's layer names replace the world's table; the engine's component types
-    // are registered and the template library is provided to the services.
+    // are registered and the template and asset libraries are provided to the services.
     GameWorld(GameContent content, const engine::DataDirectory& dataDirectory,
               engine::WorldSettings settings);
     GameWorld(const GameWorld&) = delete;
@@ -44,6 +41,13 @@ public:
     // Open for the game's types until the first scene or template is read.
     engine::ComponentRegistry& Components() { return components; }
     engine::TemplateLibrary& Templates() { return *templates; }
+    // Open for the game's data asset types until the first file naming one is read.
+    engine::DataAssetLibrary& DataAssets() { return assets->DataAssets(); }
+
+    // Registers the records' data asset types and reads the configuration records into Content(),
+    // resolving their assets through the world's libraries; once, after the game's component and data
+    // asset types are registered. Throws engine::ContentError listing every problem.
+    void LoadConfiguration();
 
     // World::Quit (application quit, OnDisable everywhere, scenes torn down with their scopes), then the
     // store flushed, even when the quit failed; that failure is rethrown. Harmless twice.
@@ -55,10 +59,7 @@ private:
     engine::ComponentRegistry components;
     // Kept ahead of the world, which points at them until it is gone.
     std::unique_ptr<engine::TemplateLibrary> templates;
-    std::unique_ptr<engine::MaterialLibrary> materials;
-    std::unique_ptr<engine::AnimatorControllerLibrary> controllers;
-    std::unique_ptr<engine::SpriteLibrary> sprites;
-    std::unique_ptr<engine::RenderTextureLibrary> renderTextures;
+    std::unique_ptr<engine::AssetLibraries> assets;
     std::unique_ptr<PhysicsPointerRaycaster> raycaster;
     std::unique_ptr<SceneObjectPathResolver> pathResolver;
     engine::DisposablePtr pathResolverRegistration;

@@ -1,7 +1,7 @@
 #pragma once
 
-// An animator's "controller" field: a content path resolved through the world's
-// AnimatorControllerLibrary, which names each controller by its path.
+// An animator's "controller" field: a controller file resolved when the content loads; the
+// AnimatorControllerLibrary names each controller by its path.
 
 #include "engine/animation/Animator.h"
 #include "engine/fields/AssetRef.h"
@@ -9,8 +9,9 @@
 namespace engine {
 
 // Empty without a controller; the controller's name for one made in code.
-AnimatorControllerRef ControllerPathOf(const Animator& animator);
-// Throws std::invalid_argument for a path that cannot be used, ContentError for a faulty file.
-void SetControllerPath(Animator& animator, const AnimatorControllerRef& path);
+AnimatorControllerHandle ControllerPathOf(const Animator& animator);
+// Plays the handle's controller, or none for an empty handle; throws std::invalid_argument for a path
+// whose controller was never loaded.
+void SetControllerPath(Animator& animator, const AnimatorControllerHandle& controller);
 
 }  // namespace engine

@@ -23,16 +23,17 @@ AnimatorControllerLibrary::AnimatorControllerLibrary(ContentRoot root, const Lay
     : layers(layers), cache(std::move(root), "animator controller") {}
 
 AssetLookup<const AnimatorController> AnimatorControllerLibrary::Find(std::string_view path) {
-    return cache.Find(path, [&](const std::string& key, const std::string& file) {
-        AnimatorControllerDefinition definition =
-            ReadRecord<AnimatorControllerDefinition>(cache.Root().LoadJson(key), file, "", layers);
-        definition.name = key;
-        try {
-            return AnimatorController::Create(std::move(definition));
-        } catch (const std::invalid_argument& error) {
-            throw ContentError(ContentIssue{file, "", WithoutControllerName(error.what(), key)});
-        }
-    });
+    return cache.Find(
+        path, [&](const nlohmann::ordered_json& document, const std::string& key, const std::string& file) {
+            AnimatorControllerDefinition definition =
+                ReadRecord<AnimatorControllerDefinition>(document, file, "", layers);
+            definition.name = key;
+            try {
+                return AnimatorController::Create(std::move(definition));
+            } catch (const std::invalid_argument& error) {
+                throw ContentError(ContentIssue{file, "", WithoutControllerName(error.what(), key)});
+            }
+        });
 }
 
 }  // namespace engine

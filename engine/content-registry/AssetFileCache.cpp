@@ -1,6 +1,7 @@
 #include "engine/content-registry/AssetFileCache.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/content/ContentPath.h"
@@ -15,6 +16,16 @@ std::string AssetPathProblem(const ContentRoot& root, std::string_view path, std
         return "no " + std::string(kind) + " file " + quoted;
     }
     return {};
+}
+
+KindedDocument LoadKindedDocument(const ContentRoot& root, std::string_view path, std::string_view kind) {
+    if (std::string problem = AssetPathProblem(root, path, kind); !problem.empty()) return {nullptr, problem};
+    auto document = std::make_shared<nlohmann::ordered_json>(root.LoadJson(path));
+    if (const std::string declared = DeclaredKindOf(*document); declared != kind) {
+        return {nullptr, WrongKindProblem(path, declared, kind)};
+    }
+    document->erase(std::string(kAssetKindKey));
+    return {std::move(document), {}};
 }
 
 }  // namespace engine

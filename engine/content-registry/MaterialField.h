@@ -1,7 +1,7 @@
 #pragma once
 
-// A renderer's "materials" field: content paths resolved through the world's MaterialLibrary, so
-// renderers naming one file share one Material.
+// A renderer's "materials" field: material files resolved when the content loads, so renderers naming
+// one file share one Material.
 
 #include <vector>
 
@@ -10,9 +10,9 @@
 
 namespace engine {
 
-// The paths of the renderer's materials; empty for one not loaded from a file.
-std::vector<MaterialRef> MaterialPathsOf(const Renderer& renderer);
-// Throws std::invalid_argument for a path that cannot be used, ContentError for a faulty file.
-void SetMaterialPaths(Renderer& renderer, const std::vector<MaterialRef>& paths);
+// The renderer's materials with their files; an empty path for one not loaded from a file.
+std::vector<MaterialHandle> MaterialPathsOf(const Renderer& renderer);
+// Throws std::invalid_argument for an entry that holds no material.
+void SetMaterialPaths(Renderer& renderer, const std::vector<MaterialHandle>& materials);
 
 }  // namespace engine

@@ -11,9 +11,10 @@ MaterialLibrary::MaterialLibrary(ContentRoot root, const Layers& layers)
     : layers(layers), cache(std::move(root), "material") {}
 
 AssetLookup<Material> MaterialLibrary::Find(std::string_view path) {
-    return cache.Find(path, [&](const std::string& key, const std::string& file) {
-        return ReadMaterialFile(cache.Root().LoadJson(key), key, file, layers);
-    });
+    return cache.Find(
+        path, [&](const nlohmann::ordered_json& document, const std::string& key, const std::string& file) {
+            return ReadMaterialFile(document, key, file, layers);
+        });
 }
 
 std::string MaterialLibrary::PathOf(const Material& material) const {

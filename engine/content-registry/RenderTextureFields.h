@@ -11,12 +11,12 @@
 namespace engine {
 
 // Empty without a texture; the texture's name for one no library loaded.
-RenderTextureRef TargetTexturePathOf(const Camera& camera);
+RenderTextureHandle TargetTexturePathOf(const Camera& camera);
 // Throws std::invalid_argument for a path that cannot be used, ContentError for a faulty file.
-void SetTargetTexturePath(Camera& camera, const RenderTextureRef& path);
+void SetTargetTexturePath(Camera& camera, const RenderTextureHandle& path);
 
-RenderTextureRef TexturePathOf(const RawImage& image);
-void SetTexturePath(RawImage& image, const RenderTextureRef& path);
+RenderTextureHandle TexturePathOf(const RawImage& image);
+void SetTexturePath(RawImage& image, const RenderTextureHandle& path);
 
 // The texture fields, added after the classes' own fields.
 void DescribeRawImageTexture(FieldTable<RawImage>& table);

@@ -1,15 +1,17 @@
 #pragma once
 
-// An image's "sprite" field: a content path resolved through the world's SpriteLibrary.
+// An image's "sprite" field: the sprite file it shows, resolved when the content loads.
 
 #include "engine/fields/AssetRef.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
-// Empty without a sprite or for one no loaded file holds.
-SpriteRef SpritePathOf(const Image& image);
-// Throws std::invalid_argument for a path that cannot be used, ContentError for a faulty file.
-void SetSpritePath(Image& image, const SpriteRef& path);
+// The file of the image's sprite; empty without a sprite or for one no loaded file holds.
+SpriteHandle SpritePathOf(const Image& image);
+// Shows the handle's sprite, or none for an empty handle; throws std::invalid_argument for a path whose
+// sprite was never loaded.
+void SetSpritePath(Image& image, const SpriteHandle& sprite);
 
 }  // namespace engine

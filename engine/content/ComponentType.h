@@ -4,6 +4,7 @@
 // its field table, seen without the C++ type so loaders, writers and an inspector can walk it.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -35,6 +36,14 @@ public:
     std::vector<std::string_view> FieldNames() const;
     // The component must be of this type.
     virtual void VisitField(Component& component, std::size_t index, ValueVisitor& visitor) const = 0;
+
+    // The methods content may call from event fields, in declaration order.
+    virtual std::size_t MethodCount() const = 0;
+    virtual std::string_view MethodName(std::size_t index) const = 0;
+    virtual MethodArgumentKind MethodArgumentKindAt(std::size_t index) const = 0;
+    // Calls the method on a component of this type with an argument of the method's kind; it keeps
+    // nothing of the type, so it may outlive the registry.
+    virtual std::function<void(Component&, const MethodArgument&)> MethodInvoker(std::size_t index) const = 0;
 
 private:
     std::string name;

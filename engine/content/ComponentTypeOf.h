@@ -26,6 +26,17 @@ public:
     void VisitField(Component& component, std::size_t index, ValueVisitor& visitor) const override {
         fields.VisitAt(index, static_cast<T&>(component), visitor);
     }
+    std::size_t MethodCount() const override { return fields.MethodCount(); }
+    std::string_view MethodName(std::size_t index) const override { return fields.MethodNameAt(index); }
+    MethodArgumentKind MethodArgumentKindAt(std::size_t index) const override {
+        return fields.MethodArgumentAt(index);
+    }
+    std::function<void(Component&, const MethodArgument&)> MethodInvoker(std::size_t index) const override {
+        return
+            [invoke = fields.MethodInvokerAt(index)](Component& component, const MethodArgument& argument) {
+                invoke(static_cast<T&>(component), argument);
+            };
+    }
 
 private:
     FieldTable<T> fields;

@@ -21,6 +21,7 @@ struct ReadContext {
     const std::string& file;
     const Layers& layers;
     const IFieldReferences* references;
+    IAssetResolver* assets;
     std::vector<ContentIssue>& issues;
 
     void Add(const std::string& path, std::string problem) const {
@@ -152,9 +153,10 @@ void ReadKeyframe(const Json& json, const std::string& path, const ReadContext& 
 class ReadVisitor final : public ValueVisitor {
 public:
     ReadVisitor(const Json& json, std::string path, const ReadContext& context)
-        : json(json), path(std::move(path)), context(context) {}
+        : json(json), path(std::move(path)), context(context), issuesBefore(context.issues.size()) {}
 
     bool StoresValues() const override { return true; }
+    bool ReportedProblems() const override { return context.issues.size() > issuesBefore; }
 
     void VisitBool(bool& value) override {
         if (!json.is_boolean()) {
@@ -211,6 +213,33 @@ public:
         static constexpr std::string_view names[] = {"x", "y"};
         float* const targets[] = {&value.x, &value.y};
         ReadComponents(json, path, context, names, targets);
+    }
+
+    void VisitVector2Int(Vector2Int& value) override {
+        static constexpr std::string_view names[] = {"x", "y"};
+        int* const targets[] = {&value.x, &value.y};
+        if (json.is_array()) {
+            if (json.size() != 2) {
+                return context.Add(path, "expected 2 integers, got " + std::to_string(json.size()));
+            }
+            for (std::size_t i = 0; i < 2; ++i) {
+                ReadVisitor element(json[i], IndexPath(path, i), context);
+                element.VisitInt(*targets[i]);
+            }
+            return;
+        }
+        if (!json.is_object()) {
+            return Expected("a list of 2 integers or an object with x, y");
+        }
+        for (const auto& [key, component] : json.items()) {
+            const auto found = std::find(std::begin(names), std::end(names), key);
+            if (found == std::end(names)) {
+                context.Add(JoinPath(path, key), UnknownFieldProblem(key, names));
+                continue;
+            }
+            ReadVisitor element(component, JoinPath(path, key), context);
+            element.VisitInt(*targets[found - std::begin(names)]);
+        }
     }
 
     void VisitVector3(Vector3& value) override {
@@ -279,15 +308,27 @@ public:
         bits = named;
     }
 
-    void VisitAsset(AssetKind kind, std::string& value) override {
+    void VisitAsset(AssetAccess& asset) override {
+        const AssetKind kind = asset.Kind();
         if (!json.is_string()) {
             return Expected(WithArticle(AssetKindName(kind)) + (IsFileAsset(kind) ? " path" : " name"));
         }
         const auto& text = json.get_ref<const std::string&>();
-        if (IsFileAsset(kind) && !text.empty() && !IsContentRelativePath(text)) {
+        if (!IsFileAsset(kind) || text.empty()) {
+            return asset.Assign(text, nullptr);
+        }
+        if (!IsContentRelativePath(text)) {
             return context.Add(path, Quoted(text) + " is not a relative path inside the content directory");
         }
-        value = text;
+        if (context.assets == nullptr) {
+            return context.Add(path,
+                               std::string(AssetKindName(kind)) + " files are not loaded for this file");
+        }
+        AssetResolution found = context.assets->Resolve(kind, asset.AssetType(), text);
+        if (!found.problem.empty()) {
+            return context.Add(path, std::move(found.problem));
+        }
+        asset.Assign(text, std::move(found.asset));
     }
 
     void VisitEnum(EnumAccess& value) override {
@@ -385,29 +426,134 @@ public:
         }
     }
 
-    void VisitTemplate(TemplateHandle& value) override {
-        if (!json.is_string()) {
-            return Expected("a template path");
+    // [{"object": {"ref": "<id>"}, "component": "<Type>", "method": "<Name>", "argument": <value>}, ...]
+    void VisitEvent(ContentEvent& event) override {
+        if (!json.is_array()) {
+            return Expected("a list of listeners");
         }
-        const auto& text = json.get_ref<const std::string&>();
-        if (text.empty()) {
-            value = TemplateHandle{};
-            return;
+        if (context.references == nullptr && !json.empty()) {
+            return context.Add(path, "event listeners are only bound in scene and template files");
         }
-        if (!IsContentRelativePath(text)) {
-            return context.Add(path, Quoted(text) + " is not a relative path inside the content directory");
+        std::vector<ContentEvent::Listener> listeners;
+        bool complete = true;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            ContentEvent::Listener listener;
+            if (ReadListener(json[i], IndexPath(path, i), listener)) {
+                listeners.push_back(std::move(listener));
+            } else {
+                complete = false;
+            }
         }
-        if (context.references == nullptr) {
-            return context.Add(path, "templates are only loaded for scene and template files");
+        if (complete) {
+            event = ContentEvent(std::move(listeners));
         }
-        TemplateLookup lookup = context.references->LoadTemplate(text);
-        if (!lookup.problem.empty()) {
-            return context.Add(path, std::move(lookup.problem));
-        }
-        value = TemplateHandle{text, std::move(lookup.factory)};
     }
 
 private:
+    bool ReadListener(const Json& entry, const std::string& where, ContentEvent::Listener& listener) {
+        static constexpr std::string_view names[] = {"object", "component", "method", "argument"};
+        if (!entry.is_object()) {
+            context.Add(where,
+                        "expected an object with object, component and method, got " + JsonKindName(entry));
+            return false;
+        }
+        bool fine = true;
+        for (const auto& [key, value] : entry.items()) {
+            if (std::find(std::begin(names), std::end(names), key) == std::end(names)) {
+                context.Add(JoinPath(where, key), UnknownFieldProblem(key, names));
+                fine = false;
+            }
+        }
+        for (const std::string_view required : {"object", "component", "method"}) {
+            if (!entry.contains(required)) {
+                context.Add(where, "a listener needs \"" + std::string(required) + "\"");
+                fine = false;
+            }
+        }
+        if (!fine) return false;
+
+        Object* target = nullptr;
+        ObjectAccess object(target);
+        ReadVisitor(entry["object"], JoinPath(where, "object"), context).VisitReference(object);
+        ReadVisitor(entry["component"], JoinPath(where, "component"), context)
+            .VisitString(listener.component);
+        ReadVisitor(entry["method"], JoinPath(where, "method"), context).VisitString(listener.method);
+        if (target == nullptr || listener.component.empty() || listener.method.empty()) {
+            if (target == nullptr && entry["object"].is_null()) {
+                context.Add(JoinPath(where, "object"), "a listener needs an object to call");
+            }
+            return false;
+        }
+        ListenerTarget found = context.references->FindListener(*target, listener.component, listener.method);
+        if (!found.problem.empty()) {
+            context.Add(where, std::move(found.problem));
+            return false;
+        }
+        const std::string called = listener.component + "." + listener.method;
+        const auto argument = entry.find("argument");
+        if (found.argument == MethodArgumentKind::None) {
+            if (argument != entry.end()) {
+                context.Add(JoinPath(where, "argument"), called + " takes no argument");
+                return false;
+            }
+        } else if (argument == entry.end()) {
+            context.Add(where, called + " takes " + std::string(MethodArgumentKindName(found.argument)) +
+                                   "; give it as \"argument\"");
+            return false;
+        } else {
+            const std::size_t before = context.issues.size();
+            ReadVisitor value(*argument, JoinPath(where, "argument"), context);
+            listener.argument = ReadArgument(value, found.argument);
+            if (context.issues.size() != before) return false;
+        }
+        listener.target = Ref<Component>(found.component);
+        listener.call = std::move(found.call);
+        return true;
+    }
+
+    static MethodArgument ReadArgument(ReadVisitor& value, MethodArgumentKind kind) {
+        switch (kind) {
+            case MethodArgumentKind::Bool: {
+                bool read = false;
+                value.VisitBool(read);
+                return read;
+            }
+            case MethodArgumentKind::Int: {
+                int read = 0;
+                value.VisitInt(read);
+                return read;
+            }
+            case MethodArgumentKind::Float: {
+                float read = 0.0f;
+                value.VisitFloat(read);
+                return read;
+            }
+            case MethodArgumentKind::String: {
+                std::string read;
+                value.VisitString(read);
+                return read;
+            }
+            case MethodArgumentKind::None:
+                break;
+        }
+        return {};
+    }
+
+    // A listener's object: any game object or component of the file.
+    class ObjectAccess final : public ReferenceAccess {
+    public:
+        explicit ObjectAccess(Object*& target) : target(target) {}
+        std::string TargetKind() const override { return "object"; }
+        Object* Current() const override { return target; }
+        std::string Assign(Object* assigned) override {
+            target = assigned;
+            return {};
+        }
+
+    private:
+        Object*& target;
+    };
+
     void Expected(const std::string& what) {
         context.Add(path, "expected " + what + ", got " + JsonKindName(json));
     }
@@ -418,6 +564,7 @@ private:
     const Json& json;
     std::string path;
     const ReadContext& context;
+    std::size_t issuesBefore;
 };
 
 }  // namespace
@@ -425,8 +572,12 @@ private:
 JsonFieldReader::JsonFieldReader(std::string file, const Layers& layers)
     : file(std::move(file)), layers(layers) {}
 
-JsonFieldReader::JsonFieldReader(std::string file, const Layers& layers, const IFieldReferences& references)
-    : file(std::move(file)), layers(layers), references(&references) {}
+JsonFieldReader::JsonFieldReader(std::string file, const Layers& layers, IAssetResolver& assets)
+    : file(std::move(file)), layers(layers), assets(&assets) {}
+
+JsonFieldReader::JsonFieldReader(std::string file, const Layers& layers, const IFieldReferences& references,
+                                 IAssetResolver& assets)
+    : file(std::move(file)), layers(layers), references(&references), assets(&assets) {}
 
 void JsonFieldReader::ReadFields(const nlohmann::ordered_json& json, std::string_view path,
                                  RecordAccess& record) {
@@ -435,7 +586,7 @@ void JsonFieldReader::ReadFields(const nlohmann::ordered_json& json, std::string
 
 void JsonFieldReader::ReadWith(const nlohmann::ordered_json& json, std::string_view path,
                                const std::function<void(ValueVisitor&)>& visit) {
-    const ReadContext context{file, layers, references, issues};
+    const ReadContext context{file, layers, references, assets, issues};
     ReadVisitor visitor(json, std::string(path), context);
     visit(visitor);
 }

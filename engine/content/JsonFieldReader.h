@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/IAssetResolver.h"
 #include "engine/fields/FieldTable.h"
 #include "engine/content/IFieldReferences.h"
 #include "engine/core/Layers.h"
@@ -19,12 +20,15 @@ namespace engine {
 
 class JsonFieldReader {
 public:
-    // The table must outlive the reader; layer masks are read by these names. Without references,
-    // reference and template fields are problems.
+    // The table must outlive the reader; layer masks are read by these names. Without assets, file
+    // asset fields are problems; without references, reference and event fields are.
     JsonFieldReader(std::string file, const Layers& layers);
-    // Reference fields ({"ref": "id"}) and template fields resolve through `references`, which must
-    // outlive the reader.
-    JsonFieldReader(std::string file, const Layers& layers, const IFieldReferences& references);
+    // Asset fields resolve through `assets`, which must outlive the reader.
+    JsonFieldReader(std::string file, const Layers& layers, IAssetResolver& assets);
+    // Reference fields ({"ref": "id"}) and event listeners resolve through `references` as well; both
+    // must outlive the reader.
+    JsonFieldReader(std::string file, const Layers& layers, const IFieldReferences& references,
+                    IAssetResolver& assets);
 
     // path names the value in messages, e.g. "dronesConfig"; its fields become "dronesConfig.cost".
     template <class Value>
@@ -46,6 +50,7 @@ private:
     std::string file;
     const Layers& layers;
     const IFieldReferences* references = nullptr;
+    IAssetResolver* assets = nullptr;
     std::vector<ContentIssue> issues;
 };
 
@@ -55,6 +60,17 @@ Record ReadRecord(const nlohmann::ordered_json& json, std::string file, std::str
                   const Layers& layers) {
     Record record{};
     JsonFieldReader reader(std::move(file), layers);
+    reader.Read(json, path, record);
+    ThrowIfAny(reader.TakeIssues());
+    return record;
+}
+
+// The same, with asset fields resolved through `assets`.
+template <DescribedRecord Record>
+Record ReadRecord(const nlohmann::ordered_json& json, std::string file, std::string_view path,
+                  const Layers& layers, IAssetResolver& assets) {
+    Record record{};
+    JsonFieldReader reader(std::move(file), layers, assets);
     reader.Read(json, path, record);
     ThrowIfAny(reader.TakeIssues());
     return record;

@@ -4,8 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "engine/content/JsonText.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
@@ -41,6 +44,7 @@ public:
     void VisitVector2(Vector2& value) override {
         out = Json::array({FloatJson(value.x), FloatJson(value.y)});
     }
+    void VisitVector2Int(Vector2Int& value) override { out = Json::array({value.x, value.y}); }
     void VisitVector3(Vector3& value) override {
         out = Json::array({FloatJson(value.x), FloatJson(value.y), FloatJson(value.z)});
     }
@@ -79,7 +83,7 @@ public:
         }
         out = std::move(names);
     }
-    void VisitAsset(AssetKind, std::string& path) override { out = path; }
+    void VisitAsset(AssetAccess& asset) override { out = asset.Path(); }
     void VisitEnum(EnumAccess& value) override {
         const auto index = value.CurrentIndex();
         if (index) {
@@ -120,9 +124,40 @@ public:
         out = Json::object();
         out["ref"] = id;
     }
-    void VisitTemplate(TemplateHandle& value) override { out = value.path; }
+    void VisitEvent(ContentEvent& event) override {
+        out = Json::array();
+        for (const ContentEvent::Listener& listener : event.Listeners()) {
+            Json entry = Json::object();
+            entry["object"] = ListenerObject(listener);
+            entry["component"] = listener.component;
+            entry["method"] = listener.method;
+            std::visit(
+                [&entry](const auto& argument) {
+                    if constexpr (!std::is_same_v<std::decay_t<decltype(argument)>, std::monostate>) {
+                        entry["argument"] = argument;
+                    }
+                },
+                listener.argument);
+            out.push_back(std::move(entry));
+        }
+    }
 
 private:
+    // The component's id, else its object's; null once the target is gone.
+    Json ListenerObject(const ContentEvent::Listener& listener) const {
+        const Component* target = listener.target.Get();
+        if (target == nullptr) return nullptr;
+        std::string id = ids != nullptr ? ids->IdOf(*target) : std::string();
+        if (id.empty() && ids != nullptr) id = ids->IdOf(target->GetGameObject());
+        if (id.empty()) {
+            throw std::logic_error("JsonFieldWriter: an event listener on " + target->GetGameObject().Path() +
+                                   " cannot be written, as neither its component nor its object has an id");
+        }
+        Json reference = Json::object();
+        reference["ref"] = std::move(id);
+        return reference;
+    }
+
     Json& out;
     const Layers& layers;
     const IReferenceIds* ids;

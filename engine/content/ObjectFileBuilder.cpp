@@ -71,7 +71,7 @@ ObjectFileBuilder::ObjectFileBuilder(std::string file, TemplateLibrary& library,
     : file(std::move(file)),
       library(library),
       services(services),
-      reader(this->file, services.GetLayers(), *this) {}
+      reader(this->file, services.GetLayers(), *this, library.Assets()) {}
 
 ObjectFileBuilder::~ObjectFileBuilder() = default;
 
@@ -99,8 +99,50 @@ Object* ObjectFileBuilder::FindById(std::string_view id) const {
     return found == ids.end() ? nullptr : found->second.target;
 }
 
-TemplateLookup ObjectFileBuilder::LoadTemplate(std::string_view path) const {
-    return library.LoadForField(path);
+namespace {
+
+ListenerTarget ListenerProblem(std::string problem) {
+    ListenerTarget target;
+    target.problem = std::move(problem);
+    return target;
+}
+
+}  // namespace
+
+ListenerTarget ObjectFileBuilder::FindListener(Object& target, std::string_view component,
+                                               std::string_view method) const {
+    auto* asComponent = dynamic_cast<Component*>(&target);
+    GameObject& object =
+        asComponent != nullptr ? asComponent->GetGameObject() : dynamic_cast<GameObject&>(target);
+    const ComponentType* type = library.Components().Find(component);
+    if (type == nullptr) {
+        return ListenerProblem("unknown component type " + Quoted(component) +
+                               DidYouMean(component, library.Components().Names()));
+    }
+    Component* called = nullptr;
+    if (asComponent != nullptr && std::type_index(typeid(*asComponent)) == type->Type()) {
+        called = asComponent;
+    } else {
+        const std::vector<Component*> candidates = ComponentsOfType(object, *type);
+        if (candidates.size() != 1) {
+            return ListenerProblem("'" + object.Path() + "' has " +
+                                   (candidates.empty()
+                                        ? "no " + std::string(component) + " component"
+                                        : std::to_string(candidates.size()) + " " + std::string(component) +
+                                              " components; give the listener one by its id"));
+        }
+        called = candidates.front();
+    }
+    std::vector<std::string_view> methods;
+    for (std::size_t i = 0; i < type->MethodCount(); ++i) {
+        if (type->MethodName(i) == method) {
+            return {called, type->MethodArgumentKindAt(i), type->MethodInvoker(i), {}};
+        }
+        methods.push_back(type->MethodName(i));
+    }
+    return ListenerProblem(std::string(component) + " has no method " + Quoted(method) +
+                           " that content may call" +
+                           (methods.empty() ? " (it declares none)" : DidYouMean(method, methods)));
 }
 
 void ObjectFileBuilder::Problem(std::string path, std::string problem) {

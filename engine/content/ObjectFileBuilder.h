@@ -59,7 +59,8 @@ private:
     };
 
     Object* FindById(std::string_view id) const override;
-    TemplateLookup LoadTemplate(std::string_view path) const override;
+    ListenerTarget FindListener(Object& target, std::string_view component,
+                                std::string_view method) const override;
 
     std::unique_ptr<GameObject> BuildEntry(const nlohmann::ordered_json& entry, const std::string& parentPath,
                                            const std::string& where);

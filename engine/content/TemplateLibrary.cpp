@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <typeinfo>
 #include <utility>
 
+#include "engine/content/AssetFileKind.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentPath.h"
 #include "engine/content/ContentTemplate.h"
@@ -60,7 +62,14 @@ TemplateLibrary::BuildScope TemplateLibrary::EnterBuild(const std::string& path)
 }
 
 TemplateLibrary::TemplateLibrary(ContentRoot root, const ComponentRegistry& components, Services& services)
-    : root(std::move(root)), components(components), services(services) {}
+    : root(std::move(root)), components(components), services(services) {
+    assets.Add(AssetKind::Template, std::type_index(typeid(IObjectFactory*)),
+               [this](std::type_index, std::string_view path) -> AssetResolution {
+                   TemplateLookup found = LoadForField(path);
+                   return {std::const_pointer_cast<IObjectFactory>(std::move(found.factory)),
+                           std::move(found.problem)};
+               });
+}
 
 TemplateLibrary::~TemplateLibrary() = default;
 
@@ -105,18 +114,33 @@ TemplateLibrary::Loaded TemplateLibrary::Find(std::string_view path, bool instan
         return {nullptr, "no template file " + Quoted(path)};
     }
     auto document = std::make_shared<const nlohmann::ordered_json>(root.LoadJson(path));
+    if (const std::string kind = DeclaredKindOf(*document); kind != kTemplateKind) {
+        return {nullptr, WrongKindProblem(path, kind, kTemplateKind)};
+    }
     auto made = std::make_shared<const ContentTemplate>(key, std::move(document), *this);
     loading.push_back({made, instancing});
+    std::vector<std::type_index> rootTypes;
     try {
         // Building it once checks every field now rather than at its first instantiation.
-        made->Build(services);
+        const std::unique_ptr<GameObject> built = made->Build(services);
+        for (std::size_t i = 0; built && i < built->ComponentCount(); ++i) {
+            const Component& component = built->GetComponentAt(i);
+            rootTypes.emplace_back(typeid(component));
+        }
     } catch (...) {
         loading.pop_back();
         throw;
     }
     loading.pop_back();
     loaded.emplace(key, made);
+    rootComponents.emplace(key, std::move(rootTypes));
     return {made, {}};
+}
+
+std::optional<bool> TemplateLibrary::RootHasComponent(std::string_view path, std::type_index type) const {
+    const auto found = rootComponents.find(std::string(path));
+    if (found == rootComponents.end()) return std::nullopt;
+    return std::find(found->second.begin(), found->second.end(), type) != found->second.end();
 }
 
 std::string TemplateLibrary::CycleThrough(const std::string& path) const {

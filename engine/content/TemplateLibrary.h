@@ -1,19 +1,30 @@
 #pragma once
 
 // The object templates of one world by content path, read and checked (built once) on first use, then
-// kept; a chain of instances back to a template is an error. Provide it to the world's services.
+// kept; a chain of instances back to a template is an error. It holds the world's asset catalogue, which
+// the files it reads resolve their asset fields through. Provide it to the world's services.
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/AssetCatalog.h"
 #include "engine/content/ContentRoot.h"
-#include "engine/content/IFieldReferences.h"
+#include "engine/core/IObjectFactory.h"
 
 namespace engine {
+
+// The template a path loads to, or why it cannot be used from here (no such file, another kind of
+// file, a cycle).
+struct TemplateLookup {
+    std::shared_ptr<const IObjectFactory> factory;
+    std::string problem;
+};
 
 class ComponentRegistry;
 class ContentTemplate;
@@ -55,6 +66,8 @@ public:
     const ContentRoot& Root() const { return root; }
     const ComponentRegistry& Components() const { return components; }
     Services& GetServices() const { return services; }
+    // Resolves templates; the floors above add the asset kinds they know.
+    AssetCatalog& Assets() { return assets; }
 
     // The template at a content path such as "templates/units/soldier.json"; throws ContentError
     // naming the file for a missing or faulty one.
@@ -71,6 +84,10 @@ public:
     // placed inside one another more than maxNesting deep.
     BuildScope EnterBuild(const std::string& path);
 
+    // Whether the root of a loaded template has a component of exactly that class; none while the
+    // template is still being read (a template naming itself).
+    std::optional<bool> RootHasComponent(std::string_view path, std::type_index type) const;
+
 private:
     struct Loaded {
         std::shared_ptr<const ContentTemplate> found;
@@ -82,7 +99,9 @@ private:
     ContentRoot root;
     const ComponentRegistry& components;
     Services& services;
+    AssetCatalog assets;
     std::unordered_map<std::string, std::shared_ptr<const ContentTemplate>> loaded;
+    std::unordered_map<std::string, std::vector<std::type_index>> rootComponents;
     // Templates being read, outermost first, and whether each was reached by an instance (rather than
     // a field): only a chain of instances back to a template is a cycle.
     struct Loading {

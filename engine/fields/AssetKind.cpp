@@ -16,8 +16,6 @@ std::string_view AssetKindName(AssetKind kind) {
             return "sound";
         case AssetKind::AnimatorController:
             return "animator controller";
-        case AssetKind::Curve:
-            return "curve";
         case AssetKind::DataAsset:
             return "data asset";
         case AssetKind::RenderTexture:

@@ -1,6 +1,6 @@
 #pragma once
 
-// What an asset reference points at; content names the kind so a loader can resolve and check it.
+// What an asset field points at, so the loader can resolve it and check the file it names.
 
 #include <string_view>
 
@@ -13,7 +13,6 @@ enum class AssetKind {
     ParticleEffect,
     Sound,
     AnimatorController,
-    Curve,
     DataAsset,
     RenderTexture,
 };

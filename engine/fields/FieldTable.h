@@ -7,6 +7,8 @@
 // A class that keeps its values behind accessors describes them as properties instead:
 //   t.Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass);
 // A derived class starts with its base's fields: t.Inherit<Collider>().Property("size", ...).
+// The methods content may call from an event field are declared in the same table:
+//   t.Method("Open", &UIScreen::Open);
 
 #include <concepts>
 #include <cstddef>
@@ -14,8 +16,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/fields/VisitValue.h"
@@ -23,6 +27,22 @@
 namespace engine {
 
 namespace detail {
+
+template <class Argument>
+constexpr MethodArgumentKind MethodArgumentKindOf() {
+    using Plain = std::remove_cvref_t<Argument>;
+    if constexpr (std::is_same_v<Plain, bool>) {
+        return MethodArgumentKind::Bool;
+    } else if constexpr (std::is_same_v<Plain, int>) {
+        return MethodArgumentKind::Int;
+    } else if constexpr (std::is_same_v<Plain, float>) {
+        return MethodArgumentKind::Float;
+    } else {
+        static_assert(std::is_same_v<Plain, std::string>,
+                      "Method: content may pass a bool, an int, a float or a string, or nothing");
+        return MethodArgumentKind::String;
+    }
+}
 
 // std::vector declares == whatever its elements, so look through lists.
 template <class T>
@@ -48,8 +68,8 @@ public:
 
     // A value read through `get` (called on a const record) and stored through `set` (record, value):
     // member functions of the record or a base, or callables. `set` runs only for a visitor that stores
-    // values, and (for comparable values) only when the visit changed the value; what it throws reaches
-    // the visitor.
+    // values, only when the visit reported no problem, and (for comparable values) only when the visit
+    // changed the value; what it throws reaches the visitor.
     template <class Getter, class Setter>
     FieldTable& Property(std::string_view name, Getter get, Setter set) {
         using Value = std::remove_cvref_t<std::invoke_result_t<const Getter&, const Record&>>;
@@ -70,6 +90,9 @@ public:
                                    }
                                } else {
                                    VisitValue(visitor, value);
+                               }
+                               if (visitor.ReportedProblems()) {
+                                   return;
                                }
                                std::invoke(set, record, std::move(value));
                            }});
@@ -93,6 +116,24 @@ public:
         return *this;
     }
 
+    // A method content may call (an event's listener): a member of the record or a base, taking nothing
+    // or one bool, int, float or string. Throws std::logic_error when a name is declared twice.
+    template <class Owner, class... Args>
+    FieldTable& Method(std::string_view name, void (Owner::*method)(Args...)) {
+        return AddMethod<Owner, Args...>(name, method);
+    }
+    template <class Owner, class... Args>
+    FieldTable& Method(std::string_view name, void (Owner::*method)(Args...) const) {
+        return AddMethod<Owner, Args...>(name, method);
+    }
+
+    using MethodInvoker = std::function<void(Record&, const MethodArgument&)>;
+    std::size_t MethodCount() const { return methods.size(); }
+    std::string_view MethodNameAt(std::size_t index) const { return methods[index].name; }
+    MethodArgumentKind MethodArgumentAt(std::size_t index) const { return methods[index].argument; }
+    // The argument given must be of the method's kind.
+    const MethodInvoker& MethodInvokerAt(std::size_t index) const { return methods[index].invoke; }
+
     std::size_t Size() const { return entries.size(); }
     std::string_view NameAt(std::size_t index) const { return entries[index].name; }
     void VisitAt(std::size_t index, Record& record, ValueVisitor& visitor) const {
@@ -100,6 +141,29 @@ public:
     }
 
 private:
+    template <class Owner, class... Args, class Member>
+    FieldTable& AddMethod(std::string_view name, Member method) {
+        static_assert(std::is_base_of_v<Owner, Record>,
+                      "Method: the member must be the record's or a base's");
+        static_assert(sizeof...(Args) <= 1, "Method: content passes at most one argument");
+        for (const MethodEntry& entry : methods) {
+            if (entry.name == name) {
+                throw std::logic_error("method \"" + std::string(name) + "\" is declared twice");
+            }
+        }
+        if constexpr (sizeof...(Args) == 0) {
+            methods.push_back({std::string(name), MethodArgumentKind::None,
+                               [method](Record& record, const MethodArgument&) { (record.*method)(); }});
+        } else {
+            using Plain = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<Args...>>>;
+            methods.push_back({std::string(name), detail::MethodArgumentKindOf<Plain>(),
+                               [method](Record& record, const MethodArgument& argument) {
+                                   (record.*method)(std::get<Plain>(argument));
+                               }});
+        }
+        return *this;
+    }
+
     void RequireNew(std::string_view name) const {
         for (const Entry& entry : entries) {
             if (entry.name == name) {
@@ -112,7 +176,13 @@ private:
         std::string name;
         std::function<void(Record&, ValueVisitor&)> visit;
     };
+    struct MethodEntry {
+        std::string name;
+        MethodArgumentKind argument;
+        MethodInvoker invoke;
+    };
     std::vector<Entry> entries;
+    std::vector<MethodEntry> methods;
 };
 
 // The record's table, described once on first use and immutable afterwards.

@@ -5,9 +5,12 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/fields/AssetRef.h"
@@ -52,6 +55,53 @@ template <class T>
 inline constexpr bool isAssetRef = false;
 template <AssetKind Kind>
 inline constexpr bool isAssetRef<AssetRef<Kind>> = true;
+
+// AssetHandle and the handles derived from it.
+template <class T>
+concept AssetHandleValue = requires(T& handle) {
+    { T::kind } -> std::convertible_to<AssetKind>;
+    typename T::AssetType;
+    { handle.path } -> std::same_as<std::string&>;
+    { handle.asset } -> std::same_as<std::shared_ptr<typename T::AssetType>&>;
+};
+
+template <AssetHandleValue Handle>
+class HandleAssetAccess final : public AssetAccess {
+public:
+    explicit HandleAssetAccess(Handle& handle) : handle(handle) {}
+    AssetKind Kind() const override { return Handle::kind; }
+    std::type_index AssetType() const override {
+        return std::type_index(typeid(std::remove_const_t<typename Handle::AssetType>*));
+    }
+    const std::string& Path() const override { return handle.path; }
+    void Assign(std::string path, std::shared_ptr<void> asset) override {
+        handle.path = std::move(path);
+        handle.asset = std::static_pointer_cast<typename Handle::AssetType>(std::move(asset));
+    }
+
+private:
+    Handle& handle;
+};
+
+template <AssetKind NamedKind>
+class NameAssetAccess final : public AssetAccess {
+public:
+    explicit NameAssetAccess(AssetRef<NamedKind>& ref) : ref(ref) {}
+    AssetKind Kind() const override { return NamedKind; }
+    std::type_index AssetType() const override { return std::type_index(typeid(void)); }
+    const std::string& Path() const override { return ref.path; }
+    void Assign(std::string path, std::shared_ptr<void>) override { ref.path = std::move(path); }
+
+private:
+    AssetRef<NamedKind>& ref;
+};
+
+template <class T>
+struct NameAssetAccessFor;
+template <AssetKind Kind>
+struct NameAssetAccessFor<AssetRef<Kind>> {
+    using Type = NameAssetAccess<Kind>;
+};
 
 template <class T>
 inline constexpr bool isList = false;
@@ -128,6 +178,8 @@ void VisitValue(ValueVisitor& visitor, Value& value) {
         visitor.VisitString(value);
     } else if constexpr (std::is_same_v<Value, Vector2>) {
         visitor.VisitVector2(value);
+    } else if constexpr (std::is_same_v<Value, Vector2Int>) {
+        visitor.VisitVector2Int(value);
     } else if constexpr (std::is_same_v<Value, Vector3>) {
         visitor.VisitVector3(value);
     } else if constexpr (std::is_same_v<Value, Color>) {
@@ -137,9 +189,13 @@ void VisitValue(ValueVisitor& visitor, Value& value) {
     } else if constexpr (LayerMaskValue<Value>) {
         visitor.VisitLayerMask(value.bits);
     } else if constexpr (detail::isAssetRef<Value>) {
-        visitor.VisitAsset(Value::kind, value.path);
-    } else if constexpr (std::is_same_v<Value, TemplateHandle>) {
-        visitor.VisitTemplate(value);
+        typename detail::NameAssetAccessFor<Value>::Type access(value);
+        visitor.VisitAsset(access);
+    } else if constexpr (detail::AssetHandleValue<Value>) {
+        detail::HandleAssetAccess<Value> access(value);
+        visitor.VisitAsset(access);
+    } else if constexpr (std::is_same_v<Value, ContentEvent>) {
+        visitor.VisitEvent(value);
     } else if constexpr (detail::isHandle<Value>) {
         detail::HandleAccess<typename detail::HandleTraits<Value>::Target> access(value);
         visitor.VisitReference(access);

@@ -4,12 +4,17 @@
 
 namespace engine {
 
+void Button::Press() {
+    authoredClick.Invoke();
+    onClick.Invoke();
+}
+
 void Button::OnPointerClick(const PointerEventData&) {
-    if (AcceptsPointer()) onClick.Invoke();
+    if (AcceptsPointer()) Press();
 }
 
 void Button::DescribeFields(FieldTable<Button>& table) {
-    table.Inherit<Selectable>();
+    table.Inherit<Selectable>().Property("onClick", &Button::AuthoredClick, &Button::SetAuthoredClick);
 }
 
 }  // namespace engine

@@ -11,11 +11,11 @@ namespace Game::Configs {
 
 struct DroneData {
     int ID = -1;
-    engine::TemplateRef DroneViewPrefab;
+    engine::TemplateHandle DroneViewPrefab;
     // Optional shelf model; only whether it is set matters.
-    engine::TemplateRef DroneAlternativeViewPrefab;
-    engine::SpriteRef DroneSprite;
-    engine::SpriteRef ProgressionSprite;
+    engine::TemplateHandle DroneAlternativeViewPrefab;
+    engine::SpriteHandle DroneSprite;
+    engine::SpriteHandle ProgressionSprite;
     int levelToOpen = 0;
     int level = 0;
     std::string itemName;

@@ -17,7 +17,7 @@ namespace Game::Configs {
 
 struct DronesConfig {
     // The padlock shown on locked shelf items.
-    engine::TemplateRef lockerView;
+    engine::TemplateHandle lockerView;
     // Smallest and largest radius of the machine gun's random spread.
     engine::Vector2 MachineGunDeviationLimits;
     float CameraDefaultFov = 0.0f;

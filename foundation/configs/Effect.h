@@ -10,7 +10,7 @@ namespace Game::Configs {
 
 struct Effect {
     EffectType effectType = EffectType::RocketIdle;
-    engine::ParticleEffectRef system;
+    engine::ParticleEffectHandle system;
 
     static void DescribeFields(engine::FieldTable<Effect>& t) {
         t.Field("effectType", &Effect::effectType).Field("system", &Effect::system);

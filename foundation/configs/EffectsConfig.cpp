@@ -2,7 +2,7 @@
 
 namespace Game::Configs {
 
-const engine::ParticleEffectRef* EffectsConfig::GetActualEffect(EffectType type) const {
+const engine::ParticleEffectHandle* EffectsConfig::GetActualEffect(EffectType type) const {
     for (const Effect& effect : effects) {
         if (effect.effectType == type) {
             return &effect.system;

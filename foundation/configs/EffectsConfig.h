@@ -12,11 +12,11 @@ namespace Game::Configs {
 
 struct EffectsConfig {
     std::vector<Effect> effects;
-    engine::ParticleEffectRef windEffect;
-    std::vector<engine::ParticleEffectRef> contactItemsEffect;
+    engine::ParticleEffectHandle windEffect;
+    std::vector<engine::ParticleEffectHandle> contactItemsEffect;
 
     // The system of the first entry of that kind; none when no entry has it.
-    const engine::ParticleEffectRef* GetActualEffect(EffectType type) const;
+    const engine::ParticleEffectHandle* GetActualEffect(EffectType type) const;
 
     static void DescribeFields(engine::FieldTable<EffectsConfig>& t) {
         t.Field("effects", &EffectsConfig::effects)

@@ -8,13 +8,14 @@
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTable.h"
 #include "foundation/configs/MachineGunParameter.h"
+#include "foundation/shared/BulletCustomizerAsset.h"
 
 namespace Game::Configs {
 
 struct MachineGunData {
     int ID = -1;
-    engine::TemplateRef ViewPrefab;
-    engine::MaterialRef material;
+    engine::TemplateHandle ViewPrefab;
+    engine::MaterialHandle material;
     // One entry per MachineGunParameterType, at the index of its number.
     std::vector<MachineGunParameter> Parameters;
     bool isReward = false;
@@ -29,7 +30,7 @@ struct MachineGunData {
     engine::SoundRef sound;
     engine::SoundRef endShootingSound;
     // The bullet's look (particle colour and scale).
-    engine::DataAssetRef bulletAsset;
+    engine::DataAssetHandle<Scripts::Drone::BulletCustomizerAsset> bulletAsset;
     int effectID = 0;
 
     static void DescribeFields(engine::FieldTable<MachineGunData>& t) {

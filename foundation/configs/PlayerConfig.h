@@ -22,15 +22,15 @@ struct PlayerConfig {
     engine::Vector2 sensitivity;
     engine::Vector2 zoomedSensitivity;
     engine::Vector2 specialProjectileSensitivity;
-    engine::TemplateRef specialRocket;
+    engine::TemplateHandle specialRocket;
     // Indexed by a gun's bulletID and by a unit weapon's bullet index.
-    std::vector<engine::TemplateRef> bulletPrefab;
-    engine::TemplateRef rocketPrefab;
-    engine::TemplateRef enemyUnit;
-    engine::TemplateRef allyUnit;
+    std::vector<engine::TemplateHandle> bulletPrefab;
+    engine::TemplateHandle rocketPrefab;
+    engine::TemplateHandle enemyUnit;
+    engine::TemplateHandle allyUnit;
     float WeavingTime = 0.0f;
-    std::vector<engine::MaterialRef> volumeMaterials;
-    std::vector<engine::MaterialRef> volumeMaterialsHumanoid;
+    std::vector<engine::MaterialHandle> volumeMaterials;
+    std::vector<engine::MaterialHandle> volumeMaterialsHumanoid;
     std::vector<DroneData> drones;
     std::vector<int> moneyRewards;
     // A fresh record's colours are all zero, unlike the engine's default white.

@@ -15,7 +15,7 @@ namespace Game::Configs {
 struct RocketData {
     int ID = -1;
     // The shelf model and also the flying rocket's look.
-    engine::TemplateRef ViewPrefab;
+    engine::TemplateHandle ViewPrefab;
     float scale = 1.0f;
     // One entry per RocketParameterType, at the index of its number.
     std::vector<RocketParameter> Parameters;

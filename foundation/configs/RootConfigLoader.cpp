@@ -9,6 +9,7 @@
 #include "engine/content/LayersFile.h"
 #include "foundation/configs/ContentRules.h"
 #include "foundation/configs/RootConfigFiles.h"
+#include "foundation/shared/BulletCustomizerAsset.h"
 
 namespace Game::Configs {
 namespace {
@@ -16,11 +17,11 @@ namespace {
 // Reads one record file, keeping its problems with those of the other files so all are reported at once.
 template <class Record>
 void ReadRecordFile(const engine::ContentRoot& root, std::string_view relativePath,
-                    std::string_view recordName, const engine::Layers& layers, Record& record,
-                    std::vector<engine::ContentIssue>& issues) {
+                    std::string_view recordName, const engine::Layers& layers, engine::IAssetResolver& assets,
+                    Record& record, std::vector<engine::ContentIssue>& issues) {
     try {
         const nlohmann::ordered_json json = root.LoadJson(relativePath);
-        engine::JsonFieldReader reader(root.DisplayNameOf(relativePath), layers);
+        engine::JsonFieldReader reader(root.DisplayNameOf(relativePath), layers, assets);
         reader.Read(json, recordName, record);
         for (engine::ContentIssue& issue : reader.TakeIssues()) {
             issues.push_back(std::move(issue));
@@ -32,15 +33,22 @@ void ReadRecordFile(const engine::ContentRoot& root, std::string_view relativePa
 
 }  // namespace
 
-RootConfig LoadRootConfig(const engine::ContentRoot& root) {
+void RegisterConfigDataAssets(engine::DataAssetLibrary& library) {
+    library.Register<Scripts::Drone::BulletCustomizerAsset>("BulletCustomizerAsset");
+}
+
+RootConfig LoadRootConfig(const engine::ContentRoot& root, engine::IAssetResolver& assets) {
     const engine::Layers layers = engine::LoadLayers(root, RootConfigFiles::layers);
     RootConfig config;
     std::vector<engine::ContentIssue> issues;
-    ReadRecordFile(root, RootConfigFiles::scenes, "sceneConfig", layers, config.sceneConfig, issues);
-    ReadRecordFile(root, RootConfigFiles::player, "playerConfig", layers, config.playerConfig, issues);
-    ReadRecordFile(root, RootConfigFiles::drones, "dronesConfig", layers, config.dronesConfig, issues);
-    ReadRecordFile(root, RootConfigFiles::effects, "effectsConfig", layers, config.effectsConfig, issues);
-    ReadRecordFile(root, RootConfigFiles::sounds, "soundConfig", layers, config.soundConfig, issues);
+    ReadRecordFile(root, RootConfigFiles::scenes, "sceneConfig", layers, assets, config.sceneConfig, issues);
+    ReadRecordFile(root, RootConfigFiles::player, "playerConfig", layers, assets, config.playerConfig,
+                   issues);
+    ReadRecordFile(root, RootConfigFiles::drones, "dronesConfig", layers, assets, config.dronesConfig,
+                   issues);
+    ReadRecordFile(root, RootConfigFiles::effects, "effectsConfig", layers, assets, config.effectsConfig,
+                   issues);
+    ReadRecordFile(root, RootConfigFiles::sounds, "soundConfig", layers, assets, config.soundConfig, issues);
     // Rules on records that did not read cleanly would mostly repeat the reading problems.
     if (issues.empty()) {
         issues = CheckContentRules(config, RootConfigFiles::In(root));

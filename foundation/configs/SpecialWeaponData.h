@@ -12,7 +12,7 @@ namespace Game::Configs {
 
 struct SpecialWeaponData {
     Scripts::Drone::DroneWeaponType WeaponType = Scripts::Drone::DroneWeaponType::MachineGun;
-    engine::TemplateRef ViewPrefab;
+    engine::TemplateHandle ViewPrefab;
     int cost = 0;
     int levelToOpen = 0;
     std::string name;

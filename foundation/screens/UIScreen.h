@@ -33,7 +33,9 @@ public:
             .Field("openTime", &UIScreen::openTime)
             .Field("openDelay", &UIScreen::openDelay)
             .Field("closeTime", &UIScreen::closeTime)
-            .Field("closeDelay", &UIScreen::closeDelay);
+            .Field("closeDelay", &UIScreen::closeDelay)
+            .Method("Open", &UIScreen::Open)
+            .Method("Close", &UIScreen::Close);
     }
 
     const engine::IObservable<engine::Unit>& OnScreenOpenStart() const { return _onScreenOpenStart; }

@@ -26,14 +26,16 @@ using engine::testing::TemporaryDirectory;
 using engine::testing::WriteWholeFile;
 using testing::QuitProbe;
 
-// Headless runs of a copy of the game's configuration and a start scene file holding a QuitProbe,
+// Headless runs of a copy of the game's configuration (with the files it names) and a start scene file holding a QuitProbe,
 // into a fresh data directory that does not exist yet. Open, so table cases can spoil the content.
 class GameRun : public ::testing::Test {
 public:
     GameRun() {
         std::filesystem::create_directories(Content());
-        std::filesystem::copy(engine::ContentRoot::SourceTree().PathOf("configs"), Content() / "configs",
-                              std::filesystem::copy_options::recursive);
+        for (const char* part : {"configs", "templates", "materials", "sprites"}) {
+            std::filesystem::copy(engine::ContentRoot::SourceTree().PathOf(part), Content() / part,
+                                  std::filesystem::copy_options::recursive);
+        }
         Write("scenes/scenes.json", R"({"scenes": ["Start"]})");
         options.headless = true;
         options.dataDirectory = DataDir();

@@ -94,12 +94,12 @@ TEST(DroneCameraController, ItsTriggersSwitchAnAnimatorBetweenItsStates) {
     world.AddSystem<AnimationSystem>();
     ComponentRegistry components;
     RegisterEngineComponents(components);
-    AnimatorControllerLibrary controllers(ContentRoot::SourceTree(), world.GetServices().GetLayers());
-    world.GetServices().Provide(controllers);
+    TemplateLibrary templates(ContentRoot::SourceTree(), components, world.GetServices());
+    AssetLibraries assets(templates);
     GameObject& camera = world.GetSceneManager().StartScene().CreateRoot("Drone Camera");
     Animator& animator = camera.AddComponent<Animator>();
 
-    JsonFieldReader reader("drone camera", world.GetServices().GetLayers());
+    JsonFieldReader reader("drone camera", world.GetServices().GetLayers(), templates.Assets());
     ComponentFieldAccess access(*components.Find("Animator"), animator);
     reader.ReadFields(Json{{"controller", "animators/drone_camera.json"}}, "Animator", access);
     ASSERT_THAT(reader.Issues(), ::testing::IsEmpty());

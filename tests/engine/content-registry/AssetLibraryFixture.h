@@ -1,7 +1,7 @@
 #pragma once
 
 // A world wired as the application wires one for content: the engine's component types, the template
-// material, animator controller and sprite libraries as services, over this folder's fixtures.
+// library and the asset libraries beside it, over this folder's fixtures.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/content-registry/AnimatorControllerLibrary.h"
+#include "engine/content-registry/AssetLibraries.h"
 #include "engine/content-registry/EngineComponents.h"
-#include "engine/content-registry/MaterialLibrary.h"
-#include "engine/content-registry/SpriteLibrary.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentRoot.h"
@@ -26,9 +24,6 @@ protected:
     AssetLibraryFixture() {
         RegisterEngineComponents(components);
         world.GetServices().Provide(templates);
-        world.GetServices().Provide(materials);
-        world.GetServices().Provide(controllers);
-        world.GetServices().Provide(sprites);
     }
 
     static ContentRoot Fixtures() { return ContentRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
@@ -49,9 +44,10 @@ protected:
     World world;
     ComponentRegistry components;
     TemplateLibrary templates{root, components, world.GetServices()};
-    MaterialLibrary materials{root, world.GetServices().GetLayers()};
-    AnimatorControllerLibrary controllers{root, world.GetServices().GetLayers()};
-    SpriteLibrary sprites{root, world.GetServices().GetLayers()};
+    AssetLibraries assets{templates};
+    MaterialLibrary& materials = assets.Materials();
+    AnimatorControllerLibrary& controllers = assets.Controllers();
+    SpriteLibrary& sprites = assets.Sprites();
 };
 
 }  // namespace engine::testing

@@ -1,8 +1,8 @@
 #pragma once
 
 // Moves every plain value it visits away from where it was, through the field's own setter: scalars
-// shrink towards a quarter, flags flip, enums step to the next name, strings grow. References,
-// templates and lists are left alone.
+// shrink towards a quarter, flags flip, enums step to the next name, strings grow. References, assets
+// (which need their files), events and lists are left alone.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +19,7 @@ public:
     void VisitFloat(float& value) override { value = Nudged(value); }
     void VisitString(std::string& value) override { value += "x"; }
     void VisitVector2(Vector2& value) override { value = {Nudged(value.x), Nudged(value.y)}; }
+    void VisitVector2Int(Vector2Int& value) override { value = {value.x + 1, value.y - 1}; }
     void VisitVector3(Vector3& value) override {
         value = {Nudged(value.x), Nudged(value.y), Nudged(value.z)};
     }
@@ -27,7 +28,7 @@ public:
     }
     void VisitCurve(AnimationCurve& value) override { value = AnimationCurve({{0.0f, 1.0f, 0.0f, 0.0f}}); }
     void VisitLayerMask(std::uint32_t& bits) override { bits ^= 1u; }
-    void VisitAsset(AssetKind, std::string& path) override { path += "nudged.json"; }
+    void VisitAsset(AssetAccess&) override {}
     void VisitEnum(EnumAccess& value) override {
         const std::size_t next = value.CurrentIndex().value_or(0) + 1;
         value.SetIndex(next % value.NameCount());
@@ -39,7 +40,7 @@ public:
         }
     }
     void VisitReference(ReferenceAccess&) override {}
-    void VisitTemplate(TemplateHandle&) override {}
+    void VisitEvent(ContentEvent&) override {}
 
 private:
     // Stays inside [0, 1] for values there, and moves every value, infinity included.

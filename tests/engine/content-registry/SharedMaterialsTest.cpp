@@ -79,7 +79,7 @@ TEST_F(SharedMaterialsTest, FaultyMaterialsAreReportedByFileAndField) {
     const std::string bad = Display("materials/bad_fields.json");
     const std::vector<Case> cases = {
         {"templates/missing_material.json",
-         {lamp + ": Lamp/MeshRenderer.materials: entry 0: no material file \"materials/none.json\""}},
+         {lamp + ": Lamp/MeshRenderer.materials[0]: no material file \"materials/none.json\""}},
         {"templates/faulty_material.json",
          {Display("materials/bad_colors.json") +
           ": colors: expected an object of colours by property name, got a list"}},

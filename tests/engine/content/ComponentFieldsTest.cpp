@@ -50,7 +50,10 @@ std::string RigTemplate(const std::string& probeFields) {
 
 class ComponentFieldsTest : public ContentFixture {
 protected:
-    ComponentFieldsTest() { Write("templates/bullet.json", R"({"name": "Bullet"})"); }
+    ComponentFieldsTest() {
+        Write("templates/bullet.json", R"({"name": "Bullet"})");
+        Write("looks/steel.json", R"({"kind": "Inner", "count": 3, "label": "steel"})");
+    }
 
     Json WrittenFields(Component& component) {
         Json out;
@@ -101,9 +104,13 @@ const RoundTripCase roundTripCases[] = {
      R"({"keys": [{"time": 0.0, "value": 1.0, "inTangent": 0.0, "outTangent": 0.0}]})"},
     {"LayerMask", "mask", R"(["Unit", "Default"])",
      [](const Probe& p, GameObject&) { return p.mask.bits == 0x101u; }, R"(["Default", "Unit"])"},
-    {"Asset", "material", R"("materials/steel.json")",
-     [](const Probe& p, GameObject&) { return p.material.path == "materials/steel.json"; },
-     R"("materials/steel.json")"},
+    {"DataAsset", "look", R"("looks/steel.json")",
+     [](const Probe& p, GameObject&) { return p.look.IsSet() && p.look.Get().label == "steel"; },
+     R"("looks/steel.json")"},
+    {"Event", "poked",
+     R"([{"object": {"ref": "left"}, "component": "Target", "method": "Add", "argument": 2}])",
+     [](const Probe& p, GameObject&) { return p.poked.ListenerCount() == 1; },
+     R"([{"object": {"ref": "leftTarget"}, "component": "Target", "method": "Add", "argument": 2}])"},
     {"List", "numbers", "[3, 1]",
      [](const Probe& p, GameObject&) {
          return p.numbers == std::vector<int>{3, 1};

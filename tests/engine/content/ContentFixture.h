@@ -1,7 +1,8 @@
 #pragma once
 
 // A content folder in a temporary directory, written by the test, with a world whose layers name
-// "Unit" (8), a registry of the probe components and a template library over the folder.
+// "Unit" (8), a registry of the probe components, a template library over the folder and a data asset
+// library that knows Inner records.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/ContentTemplate.h"
+#include "engine/content/DataAssetLibrary.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/World.h"
@@ -28,6 +30,7 @@ protected:
     ContentFixture() {
         world.GetServices().GetLayers().Define(8, "Unit");
         RegisterProbeComponents(registry);
+        dataAssets.Register<Inner>("Inner");
     }
 
     void Write(const std::string& relativePath, const std::string& text) const {
@@ -58,6 +61,7 @@ protected:
     ComponentRegistry registry;
     ContentRoot root{directory.Path()};
     TemplateLibrary library{root, registry, world.GetServices()};
+    DataAssetLibrary dataAssets{root, world.GetServices().GetLayers(), library.Assets()};
 };
 
 }  // namespace engine::testing

@@ -5,10 +5,12 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/content/JsonFieldReader.h"
 #include "engine/content/JsonFieldWriter.h"
+#include "tests/engine/content/RecordingAssets.h"
 #include "tests/engine/content/SampleRecord.h"
 
 namespace engine::testing {
@@ -77,7 +79,14 @@ const std::vector<RoundTripCase> roundTripCases = {
     {"TemplatePath", "prefab", "\"templates/bullets/bullet_small.json\"",
      [](const Sample& s) { return s.prefab.path == "templates/bullets/bullet_small.json"; },
      "\"templates/bullets/bullet_small.json\""},
-    {"EmptyPathIsNone", "prefab", "\"\"", [](const Sample& s) { return !s.prefab.IsSet(); }, "\"\""},
+    {"EmptyPathIsNone", "prefab", "\"\"",
+     [](const Sample& s) { return !s.prefab.IsSet() && s.prefab.path.empty(); }, "\"\""},
+    {"Vector2IntList", "cell", "[3, -4]", [](const Sample& s) { return s.cell == Vector2Int(3, -4); },
+     "[3, -4]"},
+    {"Vector2IntObjectKeepsMissing", "cell", "{\"y\": 2}",
+     [](const Sample& s) { return s.cell == Vector2Int(0, 2); }, "[0, 2]"},
+    {"Vector2IntIntegralFloats", "cell", "[2.0, 5]",
+     [](const Sample& s) { return s.cell == Vector2Int(2, 5); }, "[2, 5]"},
     {"MaterialPath", "material", "\"materials/night.json\"",
      [](const Sample& s) { return s.material.path == "materials/night.json"; }, "\"materials/night.json\""},
     {"SpritePath", "sprite", "\"sprites/drone.json\"",
@@ -90,8 +99,6 @@ const std::vector<RoundTripCase> roundTripCases = {
     {"AnimatorControllerPath", "animator", "\"animators/soldier.json\"",
      [](const Sample& s) { return s.animator.path == "animators/soldier.json"; },
      "\"animators/soldier.json\""},
-    {"CurvePath", "curveAsset", "\"curves/ease.json\"",
-     [](const Sample& s) { return s.curveAsset.path == "curves/ease.json"; }, "\"curves/ease.json\""},
     {"DataAssetPath", "data", "\"configs/look.json\"",
      [](const Sample& s) { return s.data.path == "configs/look.json"; }, "\"configs/look.json\""},
     {"ListOfInts", "numbers", "[3, 1, 2]",
@@ -127,14 +134,15 @@ TEST_P(FieldRoundTrip, ReadsTheValueAndWritesItBackInCanonicalForm) {
     const Layers layers = SampleLayers();
     const Json document = Json::parse("{\"" + c.field + "\": " + c.input + "}");
 
-    const auto sample = ReadRecord<Sample>(document, "content/sample.json", "sample", layers);
+    RecordingAssets assets;
+    const auto sample = ReadRecord<Sample>(document, "content/sample.json", "sample", layers, assets);
     EXPECT_TRUE(c.stored(sample));
 
     Json written;
     JsonFieldWriter(layers).Write(sample, written);
     EXPECT_EQ(written.at(c.field), Json::parse(c.written));
 
-    const auto again = ReadRecord<Sample>(written, "content/sample.json", "sample", layers);
+    const auto again = ReadRecord<Sample>(written, "content/sample.json", "sample", layers, assets);
     Json rewritten;
     JsonFieldWriter(layers).Write(again, rewritten);
     EXPECT_EQ(rewritten.dump(), written.dump());
@@ -154,11 +162,10 @@ TEST(FieldWriter, WritesEveryFieldInTableOrderWithDefaults) {
     for (const auto& [key, value] : written.items()) {
         keys.push_back(key);
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"flag",     "count",  "ratio",  "name",     "shade",      "size",
-                                        "position", "tint",   "curve",  "mask",     "prefab",     "material",
-                                        "sprite",   "effect", "sound",  "animator", "curveAsset", "data",
-                                        "numbers",  "shades", "inners", "grid",     "inner"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"flag",     "count",    "ratio",  "name",  "shade",    "size",
+                                              "cell",     "position", "tint",   "curve", "mask",     "prefab",
+                                              "material", "sprite",   "effect", "sound", "animator", "data",
+                                              "numbers",  "shades",   "inners", "grid",  "inner"}));
     EXPECT_EQ(written.at("curve"), Json::parse(R"({"keys": []})"));
 }
 
@@ -179,7 +186,7 @@ TEST(FieldWriter, TextOutputReadsBackToTheSameRecord) {
     sample.tint = Color(0.2f, 0.4f, 0.6f, 0.8f);
     sample.curve = AnimationCurve::Linear(0, 0, 2, 1);
     sample.mask = SampleMask{0b1100u};
-    sample.prefab.path = "templates/units/soldier.json";
+    sample.sound.path = "Explosion";
     sample.inners = {{1, "one"}, {2, "two"}};
     const Layers layers = SampleLayers();
     const JsonFieldWriter writer(layers);
@@ -191,6 +198,65 @@ TEST(FieldWriter, TextOutputReadsBackToTheSameRecord) {
     EXPECT_EQ(read.ratio, sample.ratio);
     EXPECT_EQ(read.curve.Keys(), sample.curve.Keys());
     EXPECT_EQ(read.mask, sample.mask);
+}
+
+// Each asset field asks the resolver for its kind of file and its class of asset, once per read; a
+// sound is a name that never reaches it, and an empty path is none without asking.
+TEST(AssetFields, AskTheResolverForTheirKindAndClass) {
+    struct Case {
+        std::string field;
+        AssetKind kind;
+        std::type_index type;
+    };
+    const std::vector<Case> cases = {
+        {"prefab", AssetKind::Template, typeid(IObjectFactory*)},
+        {"material", AssetKind::Material, typeid(Material*)},
+        {"sprite", AssetKind::Sprite, typeid(Sprite*)},
+        {"effect", AssetKind::ParticleEffect, typeid(IObjectFactory*)},
+        {"animator", AssetKind::AnimatorController, typeid(AnimatorController*)},
+        {"data", AssetKind::DataAsset, typeid(Inner*)},
+    };
+    const Layers layers = SampleLayers();
+    for (const Case& c : cases) {
+        RecordingAssets assets;
+        const Json document = Json::parse(R"({")" + c.field + R"(": "assets/a.json", "sound": "Boom"})");
+        ReadRecord<Sample>(document, "content/sample.json", "sample", layers, assets);
+        ASSERT_EQ(assets.requests.size(), 1u) << c.field;
+        EXPECT_EQ(assets.requests[0].kind, c.kind) << c.field;
+        EXPECT_EQ(assets.requests[0].type, c.type) << c.field;
+        EXPECT_EQ(assets.requests[0].path, "assets/a.json") << c.field;
+    }
+    RecordingAssets untouched;
+    ReadRecord<Sample>(Json::parse(R"({"prefab": "", "data": ""})"), "content/sample.json", "sample", layers,
+                       untouched);
+    EXPECT_TRUE(untouched.requests.empty());
+}
+
+TEST(AssetFields, AProblemOfTheResolverIsReportedAtTheFieldAndKeepsTheOldValue) {
+    RecordingAssets assets;
+    assets.missing = {"materials/none.json"};
+    const Layers layers = SampleLayers();
+    JsonFieldReader reader("content/sample.json", layers, assets);
+    Sample sample;
+    sample.material.path = "materials/old.json";
+    reader.Read(Json::parse(R"({"material": "materials/none.json", "sprite": "sprites/a.json"})"), "sample",
+                sample);
+    ASSERT_EQ(reader.Issues().size(), 1u);
+    EXPECT_EQ(reader.Issues()[0].Message(),
+              "content/sample.json: sample.material: no file \"materials/none.json\"");
+    EXPECT_EQ(sample.material.path, "materials/old.json");
+    EXPECT_EQ(sample.sprite.path, "sprites/a.json");
+}
+
+TEST(AssetFields, WithoutAResolverAFilePathIsAProblem) {
+    const Layers layers = SampleLayers();
+    JsonFieldReader reader("content/sample.json", layers);
+    Sample sample;
+    reader.Read(Json::parse(R"({"sprite": "sprites/a.json", "sound": "Boom"})"), "sample", sample);
+    ASSERT_EQ(reader.Issues().size(), 1u);
+    EXPECT_EQ(reader.Issues()[0].Message(),
+              "content/sample.json: sample.sprite: sprite files are not loaded for this file");
+    EXPECT_EQ(sample.sound.path, "Boom");
 }
 
 TEST(FieldTable, DescribingANameTwiceIsAProgrammingError) {

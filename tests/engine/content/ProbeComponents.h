@@ -10,6 +10,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/fields/TemplateHandle.h"
 #include "engine/core/Component.h"
+#include "engine/core/ContentEvent.h"
 #include "engine/core/Ref.h"
 #include "tests/engine/content/SampleRecord.h"
 
@@ -24,9 +25,34 @@ public:
 class Target : public Component, public IValued {
 public:
     int value = 0;
+    std::vector<std::string> calls;
 
     int Value() const override { return value; }
-    static void DescribeFields(FieldTable<Target>& t) { t.Field("value", &Target::value); }
+    void Add(int amount) {
+        value += amount;
+        calls.push_back("Add(" + std::to_string(amount) + ")");
+    }
+    void Reset() {
+        value = 0;
+        calls.push_back("Reset()");
+    }
+    void Say(const std::string& line) { calls.push_back("Say(" + line + ")"); }
+    void Scale(float factor) { calls.push_back("Scale(" + std::to_string(factor) + ")"); }
+    void Show(bool shown) { calls.push_back(shown ? "Show(true)" : "Show(false)"); }
+    void Fail() {
+        calls.push_back("Fail()");
+        throw std::runtime_error("the target refuses");
+    }
+
+    static void DescribeFields(FieldTable<Target>& t) {
+        t.Field("value", &Target::value)
+            .Method("Add", &Target::Add)
+            .Method("Reset", &Target::Reset)
+            .Method("Say", &Target::Say)
+            .Method("Scale", &Target::Scale)
+            .Method("Show", &Target::Show)
+            .Method("Fail", &Target::Fail);
+    }
 };
 
 class Probe : public Component {
@@ -41,7 +67,7 @@ public:
     Color tint;
     AnimationCurve curve;
     SampleMask mask;
-    MaterialRef material;
+    DataAssetHandle<Inner> look;
     std::vector<int> numbers;
     Inner inner;
     std::vector<Inner> inners;
@@ -52,6 +78,7 @@ public:
     Transform* anchor = nullptr;
     std::vector<Ref<Target>> targets;
     TemplateHandle spawn;
+    ContentEvent poked;
 
     static void DescribeFields(FieldTable<Probe>& t) {
         t.Field("flag", &Probe::flag)
@@ -64,7 +91,7 @@ public:
             .Field("tint", &Probe::tint)
             .Field("curve", &Probe::curve)
             .Field("mask", &Probe::mask)
-            .Field("material", &Probe::material)
+            .Field("look", &Probe::look)
             .Field("numbers", &Probe::numbers)
             .Field("inner", &Probe::inner)
             .Field("inners", &Probe::inners)
@@ -74,7 +101,8 @@ public:
             .Field("rawTarget", &Probe::rawTarget)
             .Field("anchor", &Probe::anchor)
             .Field("targets", &Probe::targets)
-            .Field("spawn", &Probe::spawn);
+            .Field("spawn", &Probe::spawn)
+            .Field("poked", &Probe::poked);
     }
 };
 

@@ -10,10 +10,12 @@
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/EnumNames.h"
 #include "engine/fields/FieldTable.h"
+#include "engine/fields/TemplateHandle.h"
 #include "engine/core/Layers.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 
 namespace engine::testing {
@@ -50,18 +52,18 @@ struct Sample {
     std::string name;
     Shade shade = Shade::Dark;
     Vector2 size;
+    Vector2Int cell;
     Vector3 position;
     Color tint;
     AnimationCurve curve;
     SampleMask mask;
-    TemplateRef prefab;
-    MaterialRef material;
-    SpriteRef sprite;
-    ParticleEffectRef effect;
+    TemplateHandle prefab;
+    MaterialHandle material;
+    SpriteHandle sprite;
+    ParticleEffectHandle effect;
     SoundRef sound;
-    AnimatorControllerRef animator;
-    CurveRef curveAsset;
-    DataAssetRef data;
+    AnimatorControllerHandle animator;
+    DataAssetHandle<Inner> data;
     std::vector<int> numbers;
     std::vector<Shade> shades;
     std::vector<Inner> inners;
@@ -75,6 +77,7 @@ struct Sample {
             .Field("name", &Sample::name)
             .Field("shade", &Sample::shade)
             .Field("size", &Sample::size)
+            .Field("cell", &Sample::cell)
             .Field("position", &Sample::position)
             .Field("tint", &Sample::tint)
             .Field("curve", &Sample::curve)
@@ -85,7 +88,6 @@ struct Sample {
             .Field("effect", &Sample::effect)
             .Field("sound", &Sample::sound)
             .Field("animator", &Sample::animator)
-            .Field("curveAsset", &Sample::curveAsset)
             .Field("data", &Sample::data)
             .Field("numbers", &Sample::numbers)
             .Field("shades", &Sample::shades)

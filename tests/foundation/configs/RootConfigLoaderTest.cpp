@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "foundation/configs/RootConfigFiles.h"
 #include "foundation/configs/RootConfigLoader.h"
 #include "tests/engine/platform/TemporaryDirectory.h"
+#include "tests/foundation/configs/ConfigLoading.h"
 
 namespace Game::Configs {
 namespace {
@@ -48,9 +50,11 @@ void ExpectFreePaidAndRewarded(const std::vector<Item>& items, const char* list)
 }
 
 TEST(ShippedConfigs, LoadAndKeepEveryContentRule) {
+    std::unique_ptr<testing::ConfigLoading> loading;
     RootConfig config;
     try {
-        config = LoadRootConfig(ShippedContent());
+        loading = std::make_unique<testing::ConfigLoading>(ShippedContent());
+        config = loading->Load();
     } catch (const engine::ContentError& error) {
         FAIL() << error.what();
     }
@@ -74,32 +78,49 @@ TEST(ShippedConfigs, LoadAndKeepEveryContentRule) {
     EXPECT_NE(catalogue.GetSpecialWeaponData(DroneWeaponType::ArtilleryStrike), nullptr);
 
     for (const auto& effect : engine::EnumNamesOf<EffectType>()) {
-        EXPECT_NE(config.effectsConfig.GetActualEffect(effect.value), nullptr) << effect.name;
+        const engine::ParticleEffectHandle* system = config.effectsConfig.GetActualEffect(effect.value);
+        ASSERT_NE(system, nullptr) << effect.name;
+        EXPECT_TRUE(system->IsSet()) << effect.name;
     }
     for (const MachineGunData& gun : catalogue.machineGunsData) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(ShippedContent().PathOf(gun.bulletAsset.path)))
-            << gun.bulletAsset.path;
+        ASSERT_TRUE(gun.bulletAsset.IsSet()) << gun.itemName;
+        EXPECT_GT(gun.bulletAsset.Get().scale.x, 0.0f) << gun.bulletAsset.path;
+        EXPECT_TRUE(gun.ViewPrefab.IsSet()) << gun.itemName;
+        EXPECT_TRUE(gun.material.IsSet()) << gun.itemName;
+    }
+    for (const DroneData& drone : catalogue.dronesData) {
+        EXPECT_TRUE(drone.DroneViewPrefab.IsSet() && drone.DroneSprite.IsSet() &&
+                    drone.ProgressionSprite.IsSet())
+            << drone.ID;
+    }
+    EXPECT_EQ(config.playerConfig.bulletPrefab.size(), 2u);
+    for (const engine::TemplateHandle& bullet : config.playerConfig.bulletPrefab) {
+        EXPECT_TRUE(bullet.IsSet()) << bullet.path;
     }
 }
 
 TEST(ShippedConfigs, WriteAndReadBackUnchanged) {
     const engine::ContentRoot root = ShippedContent();
-    const RootConfig config = LoadRootConfig(root);
+    testing::ConfigLoading loading(root);
+    const RootConfig config = loading.Load();
     const engine::Layers layers = engine::LoadLayers(root, RootConfigFiles::layers);
     const engine::JsonFieldWriter writer(layers);
 
     Json written;
     writer.Write(config, written);
-    const auto again = engine::ReadRecord<RootConfig>(written, "written", "", layers);
+    const auto again =
+        engine::ReadRecord<RootConfig>(written, "written", "", layers, loading.templates.Assets());
     EXPECT_EQ(writer.WriteText(again), written.dump(2));
 }
 
-// A copy of the shipped configs that a test may break.
+// A copy of the shipped configs, with the files they name, that a test may break.
 class ConfigCopy {
 public:
     ConfigCopy() {
-        std::filesystem::copy(SourceDirectory() / "content" / "configs", folder.Path() / "configs",
-                              std::filesystem::copy_options::recursive);
+        for (const char* part : {"configs", "templates", "materials", "sprites"}) {
+            std::filesystem::copy(SourceDirectory() / "content" / part, folder.Path() / part,
+                                  std::filesystem::copy_options::recursive);
+        }
     }
     engine::ContentRoot Root() const { return engine::ContentRoot(folder.Path()); }
     std::string Name(std::string_view file) const { return Root().DisplayNameOf(file); }
@@ -114,7 +135,7 @@ private:
 
 std::vector<std::string> LoadMessages(const engine::ContentRoot& root) {
     try {
-        LoadRootConfig(root);
+        testing::ConfigLoading(root).Load();
     } catch (const engine::ContentError& error) {
         std::vector<std::string> messages;
         for (const engine::ContentIssue& issue : error.Issues()) {
@@ -164,6 +185,44 @@ TEST(RootConfigLoader, AMissingFileIsNamed) {
     EXPECT_EQ(LoadMessages(copy.Root()),
               (std::vector<std::string>{copy.Name(RootConfigFiles::effects) +
                                         ": cannot read the file: No such file or directory"}));
+}
+
+// Every asset a record names is resolved at load: a missing file, or a file of another kind than the
+// field's, is a problem at that field, and all of them are reported together.
+TEST(RootConfigLoader, ReportsEveryAssetThatIsMissingOrOfTheWrongKind) {
+    const ConfigCopy copy;
+    Json player = copy.Read(RootConfigFiles::player);
+    player["bulletPrefab"][1] = "templates/bullets/none.json";
+    player["volumeMaterials"][0] = "sprites/drones/kestrel_icon.json";
+    copy.Write(RootConfigFiles::player, player.dump());
+    Json drones = copy.Read(RootConfigFiles::drones);
+    drones["dronesData"][0]["DroneSprite"] = "templates/drones/kestrel.json";
+    drones["machineGunsData"][0]["bulletAsset"] = "materials/guns/carbon.json";
+    drones["machineGunsData"][1]["ViewPrefab"] = "configs/bullet-looks/tracer_red.json";
+    copy.Write(RootConfigFiles::drones, drones.dump());
+    Json effects = copy.Read(RootConfigFiles::effects);
+    effects["effects"][0]["system"] = "templates/units/ally_soldier.json";
+    copy.Write(RootConfigFiles::effects, effects.dump());
+
+    const std::string playerFile = copy.Name(RootConfigFiles::player);
+    const std::string dronesFile = copy.Name(RootConfigFiles::drones);
+    EXPECT_EQ(
+        LoadMessages(copy.Root()),
+        (std::vector<std::string>{
+            playerFile + ": playerConfig.bulletPrefab[1]: no template file \"templates/bullets/none.json\"",
+            playerFile +
+                ": playerConfig.volumeMaterials[0]: \"sprites/drones/kestrel_icon.json\" is a sprite, "
+                "expected a material",
+            dronesFile + ": dronesConfig.dronesData[0].DroneSprite: \"templates/drones/kestrel.json\" is a "
+                         "template, expected a sprite",
+            dronesFile + ": dronesConfig.machineGunsData[0].bulletAsset: \"materials/guns/carbon.json\" is a "
+                         "material, expected a BulletCustomizerAsset",
+            dronesFile +
+                ": dronesConfig.machineGunsData[1].ViewPrefab: \"configs/bullet-looks/tracer_red.json\" "
+                "is a BulletCustomizerAsset, expected a template",
+            copy.Name(RootConfigFiles::effects) +
+                ": effectsConfig.effects[0].system: \"templates/units/ally_soldier.json\" is a template "
+                "without a ParticleSystem on its root object, expected a particle effect"}));
 }
 
 TEST(RootConfigLoader, LayerNamesInMasksMustBeKnown) {

@@ -10,6 +10,7 @@
 #include "foundation/configs/RootConfigFiles.h"
 #include "foundation/configs/RootConfigLoader.h"
 #include "foundation/sound/SoundRouting.h"
+#include "tests/foundation/configs/ConfigLoading.h"
 
 namespace Game::Scripts::Infrastructure {
 namespace {
@@ -26,7 +27,8 @@ engine::ContentRoot ShippedContent() {
 TEST(ShippedSoundBank, routes_every_configured_sound) {
     const engine::ContentRoot root = ShippedContent();
     try {
-        const Configs::RootConfig config = Configs::LoadRootConfig(root);
+        Configs::testing::ConfigLoading loading(root);
+        const Configs::RootConfig config = loading.Load();
         const engine::SoundBank bank = engine::LoadSoundBank(root, "audio/sound-bank.json");
         std::string problems;
         for (const auto& issue : SoundRoutingIssues(config.soundConfig, bank,
