@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/di/ContainerError.h"
 #include "engine/di/ContainerSystem.h"
-#include "engine/reactive/AddTo.h"
 #include "foundation/composition/FoundationComponents.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/installers/ProjectInstaller.h"
@@ -30,10 +29,9 @@ const char* NameOf(SceneType road) {
 void LogRoads(engine::di::Scope& application) {
     auto& levelEvents = application.Resolve<Scripts::Infrastructure::LevelEvents>();
     auto& startSceneComponent = application.Resolve<Scripts::Infrastructure::EngineEventsHandler>();
-    engine::AddTo(levelEvents.OnSceneLoaded().Subscribe([](SceneType road) {
-                      engine::Log::Info(std::string("OnSceneLoaded(") + NameOf(road) + ")");
-                  }),
-                  startSceneComponent);
+    levelEvents.OnSceneLoaded().Subscribe(startSceneComponent, [](SceneType road) {
+        engine::Log::Info(std::string("OnSceneLoaded(") + NameOf(road) + ")");
+    });
 }
 
 }  // namespace
