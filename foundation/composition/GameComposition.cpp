@@ -6,6 +6,7 @@
 #include "engine/di/ContainerError.h"
 #include "engine/di/ContainerSystem.h"
 #include "foundation/composition/FoundationComponents.h"
+#include "foundation/debug/StateMachineLog.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/installers/ProjectInstaller.h"
 #include "foundation/sound/EngineEventsHandler.h"
@@ -42,6 +43,7 @@ void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,
                            const engine::ISceneSource* scenes) {
+    Brisko::Fsm::RouteStateMachineLogToEngineLog();
     engine::di::ContainerSystem& container = world.GetServices().Require<engine::di::ContainerSystem>();
     Installers::ProjectInstaller projectInstaller(content.rootConfig, world);
     container.BuildProjectScope({&projectInstaller});
