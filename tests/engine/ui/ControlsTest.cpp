@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Destroy.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -176,6 +177,37 @@ TEST(UIEvent, an_invoke_runs_the_listeners_present_when_it_began) {
     event.Invoke(2);
     EXPECT_EQ(event.ListenerCount(), 0u);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+// Listens to a click for as long as it lives; counting writes into it, so a late call is a use after free.
+class ClickCounter : public Component {
+public:
+    int clicks = 0;
+};
+
+TEST_F(Controls, a_listener_bound_to_its_owner_goes_with_it) {
+    Button& button = Make<Button>("Fire");
+    ClickCounter& counter = Panel("Counter", {300, 0, 100, 100}).AddComponent<ClickCounter>();
+    button.OnClick().AddListener(counter, [&counter] { ++counter.clicks; });
+    button.OnClick().Invoke();
+    EXPECT_EQ(counter.clicks, 1);
+
+    Destroy(counter.GetGameObject());
+    world.Step();
+    button.OnClick().Invoke();
+    EXPECT_EQ(button.OnClick().ListenerCount(), 0u);
+}
+
+TEST_F(Controls, listeners_the_event_removed_leave_their_owners_bag) {
+    Button& button = Make<Button>("Fire");
+    ClickCounter& counter = Panel("Counter", {300, 0, 100, 100}).AddComponent<ClickCounter>();
+    for (int screen = 0; screen < 500; ++screen) {
+        button.OnClick().AddListener(counter, [&counter] { ++counter.clicks; });
+        button.OnClick().RemoveAllListeners();
+    }
+    EXPECT_LT(counter.OwnedDisposables().Count(), 40u);
+    button.OnClick().Invoke();
+    EXPECT_EQ(counter.clicks, 0);
 }
 
 TEST(UIEvent, reactive_operators_apply) {
