@@ -40,28 +40,26 @@ public:
     // The handler takes the value or nothing.
     template <class OnNext>
     [[nodiscard]] DisposablePtr Subscribe(OnNext&& onNext) const {
-        return detail::SubscribeFor(*this, nullptr, MakeObserver(std::forward<OnNext>(onNext)));
+        return detail::SubscribeFor<T>(*this, nullptr, std::forward<OnNext>(onNext), nullptr);
     }
 
     template <class OnNext, class OnCompleted>
     [[nodiscard]] DisposablePtr Subscribe(OnNext&& onNext, OnCompleted&& onCompleted) const
         requires(!std::derived_from<std::remove_cvref_t<OnNext>, Object>) {
-        return detail::SubscribeFor(
-            *this, nullptr,
-            MakeObserver(std::forward<OnNext>(onNext), std::forward<OnCompleted>(onCompleted)));
+        return detail::SubscribeFor<T>(*this, nullptr, std::forward<OnNext>(onNext),
+                                       std::forward<OnCompleted>(onCompleted));
     }
 
     // Ends when the owner is destroyed; the handle is only needed to end it earlier.
     template <class OnNext>
     DisposablePtr Subscribe(Object& owner, OnNext&& onNext) const {
-        return detail::SubscribeFor(*this, &owner, MakeObserver(std::forward<OnNext>(onNext)));
+        return detail::SubscribeFor<T>(*this, &owner, std::forward<OnNext>(onNext), nullptr);
     }
 
     template <class OnNext, class OnCompleted>
     DisposablePtr Subscribe(Object& owner, OnNext&& onNext, OnCompleted&& onCompleted) const {
-        return detail::SubscribeFor(
-            *this, &owner,
-            MakeObserver(std::forward<OnNext>(onNext), std::forward<OnCompleted>(onCompleted)));
+        return detail::SubscribeFor<T>(*this, &owner, std::forward<OnNext>(onNext),
+                                       std::forward<OnCompleted>(onCompleted));
     }
 
     template <class Predicate>
@@ -80,17 +78,6 @@ public:
     // Passes each value, and the end, on after the delay through the scheduler current at
     // subscribe time; a zero delay passes it at a later frame. Disposing cancels pending values.
     Observable<T> Delay(double seconds, TimeKind kind = TimeKind::Scaled) const;
-
-private:
-    template <class OnNext>
-    static Observer<T> MakeObserver(OnNext&& onNext) {
-        return {detail::ToNextHandler<T>(std::forward<OnNext>(onNext)), nullptr};
-    }
-    template <class OnNext, class OnCompleted>
-    static Observer<T> MakeObserver(OnNext&& onNext, OnCompleted&& onCompleted) {
-        return {detail::ToNextHandler<T>(std::forward<OnNext>(onNext)),
-                std::function<void()>(std::forward<OnCompleted>(onCompleted))};
-    }
 };
 
 // An observable defined by what subscribing does; the value type operator chains are made of.
