@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/CallbackOwner.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 #include "engine/reactive/Subject.h"
 
@@ -20,6 +22,36 @@ void RaiseWith1000Subscribers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(RaiseWith1000Subscribers);
+
+// Stands for a component: what it owns dies with it.
+class Owner final : public Object {};
+
+// The same raise while a component's callback runs, to owner-bound handlers: each runs under its owner.
+void RaiseWith1000OwnedSubscribersFromAnotherOwner(benchmark::State& state) {
+    Subject<int> subject;
+    std::int64_t sum = 0;
+    Owner owner;
+    Owner raiser;
+    for (int i = 0; i < 1000; ++i) subject.Subscribe(owner, [&sum](int value) { sum += value; });
+    const CallbackOwnerScope raising(&raiser);
+    for (auto _ : state) subject.OnNext(1);
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(RaiseWith1000OwnedSubscribersFromAnotherOwner);
+
+// A component that resubscribes every frame and ends the previous one by its handle.
+void ResubscribeEachFrameWithAnOwner(benchmark::State& state) {
+    Subject<int> subject;
+    Owner owner;
+    DisposablePtr previous;
+    for (auto _ : state) {
+        if (previous) previous->Dispose();
+        previous = subject.Subscribe(owner, [] {});
+    }
+    state.counters["bag"] = static_cast<double>(owner.OwnedDisposables().Count());
+}
+BENCHMARK(ResubscribeEachFrameWithAnOwner);
 
 void DelayTenThousandValues(benchmark::State& state) {
     std::int64_t delivered = 0;

@@ -39,7 +39,7 @@ public:
     const ImpulseManager& Impulses() const { return impulses; }
 
     // Dispose the handle to unregister.
-    DisposablePtr AddAfterUpdateListener(std::function<void()> listener);
+    [[nodiscard]] DisposablePtr AddAfterUpdateListener(std::function<void()> listener);
 
     void OnLateUpdate() override;
     void OnAfterLateUpdate() override;

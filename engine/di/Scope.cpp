@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/CallbackOwner.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -127,6 +128,9 @@ void Scope::Build() {
 void Scope::Initialize() {
     RequireState(State::Built, "initialising");
     state = State::Initialized;
+    // Services belong to their scope, not to a component that happened to instantiate it, so what their
+    // hooks start is owned by no object.
+    const CallbackOwnerScope noOwner(nullptr);
     for (const Binding* binding : initializers) {
         try {
             binding->Product().initializable->Initialize();

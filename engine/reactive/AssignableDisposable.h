@@ -11,7 +11,8 @@ public:
     // Set once; disposes the argument at once when this was disposed before.
     void Set(DisposablePtr disposable);
     void Dispose() override;
-    bool IsDisposed() const override { return disposed; }
+    // Also once what it holds was disposed elsewhere (a source that ended), so bags can drop it.
+    bool IsDisposed() const override { return disposed || (held && held->IsDisposed()); }
 
 private:
     DisposablePtr held;

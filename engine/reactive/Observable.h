@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "engine/core/Disposable.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 #include "engine/reactive/Observer.h"
+#include "engine/reactive/detail/OwnedSubscription.h"
 
 namespace engine {
 
@@ -18,6 +20,11 @@ class Observable;
 
 // A read-only source of values: what services expose so others can only subscribe. Handlers run
 // synchronously on the raiser's stack; an exception from one propagates to the raiser.
+//
+// A subscription belongs to an owner (a game object or component) and ends with it: the one passed to
+// Subscribe(owner, ...), else the component whose callback is running, else nobody, and then only its
+// handle ends it, which is why that form's handle must be kept. The handlers run with their owner as
+// the current callback owner. A handle may always end a subscription early.
 template <class T>
 class IObservable {
 public:
@@ -25,20 +32,34 @@ public:
 
     virtual ~IObservable() = default;
 
-    virtual DisposablePtr SubscribeObserver(Observer<T> observer) const = 0;
+    // The raw subscription, for operators: no owner, handlers called as they are.
+    [[nodiscard]] virtual DisposablePtr SubscribeObserver(Observer<T> observer) const = 0;
     // A value that keeps the source's subscriber list alive, for building operator chains.
     virtual Observable<T> AsObservable() const = 0;
 
     // The handler takes the value or nothing.
     template <class OnNext>
-    DisposablePtr Subscribe(OnNext&& onNext) const {
-        return SubscribeObserver({detail::ToNextHandler<T>(std::forward<OnNext>(onNext)), nullptr});
+    [[nodiscard]] DisposablePtr Subscribe(OnNext&& onNext) const {
+        return detail::SubscribeFor<T>(*this, nullptr, std::forward<OnNext>(onNext), nullptr);
     }
 
     template <class OnNext, class OnCompleted>
-    DisposablePtr Subscribe(OnNext&& onNext, OnCompleted&& onCompleted) const {
-        return SubscribeObserver({detail::ToNextHandler<T>(std::forward<OnNext>(onNext)),
-                                  std::function<void()>(std::forward<OnCompleted>(onCompleted))});
+    [[nodiscard]] DisposablePtr Subscribe(OnNext&& onNext, OnCompleted&& onCompleted) const
+        requires(!std::derived_from<std::remove_cvref_t<OnNext>, Object>) {
+        return detail::SubscribeFor<T>(*this, nullptr, std::forward<OnNext>(onNext),
+                                       std::forward<OnCompleted>(onCompleted));
+    }
+
+    // Ends when the owner is destroyed; the handle is only needed to end it earlier.
+    template <class OnNext>
+    DisposablePtr Subscribe(Object& owner, OnNext&& onNext) const {
+        return detail::SubscribeFor<T>(*this, &owner, std::forward<OnNext>(onNext), nullptr);
+    }
+
+    template <class OnNext, class OnCompleted>
+    DisposablePtr Subscribe(Object& owner, OnNext&& onNext, OnCompleted&& onCompleted) const {
+        return detail::SubscribeFor<T>(*this, &owner, std::forward<OnNext>(onNext),
+                                       std::forward<OnCompleted>(onCompleted));
     }
 
     template <class Predicate>
@@ -68,7 +89,7 @@ public:
     explicit Observable(SubscribeFunction subscribe)
         : subscribe(std::make_shared<const SubscribeFunction>(std::move(subscribe))) {}
 
-    DisposablePtr SubscribeObserver(Observer<T> observer) const override {
+    [[nodiscard]] DisposablePtr SubscribeObserver(Observer<T> observer) const override {
         return (*subscribe)(std::move(observer));
     }
     Observable<T> AsObservable() const override { return *this; }

@@ -45,7 +45,7 @@ public:
     // Ends every subscription without an end signal.
     void Dispose() { core->changes->DisposeAll(); }
 
-    DisposablePtr SubscribeObserver(Observer<T> observer) const override {
+    [[nodiscard]] DisposablePtr SubscribeObserver(Observer<T> observer) const override {
         return Core::Subscribe(core, std::move(observer));
     }
 

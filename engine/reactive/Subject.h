@@ -34,7 +34,7 @@ public:
     bool HasObservers() const { return core->HasObservers(); }
     bool IsCompleted() const { return core->IsCompleted(); }
 
-    DisposablePtr SubscribeObserver(Observer<T> observer) const override {
+    [[nodiscard]] DisposablePtr SubscribeObserver(Observer<T> observer) const override {
         return core->Subscribe(std::move(observer));
     }
 

@@ -27,10 +27,15 @@ public:
     UIEvent& operator=(const UIEvent&) = delete;
     ~UIEvent() override { RemoveAllListeners(); }
 
-    // The handler takes the value or nothing; disposing the handle removes it.
+    // The handler takes the value or nothing; disposing the handle removes it. Owners as for Subscribe.
     template <class Handler>
-    DisposablePtr AddListener(Handler&& handler) const {
+    [[nodiscard]] DisposablePtr AddListener(Handler&& handler) const {
         return this->Subscribe(std::forward<Handler>(handler));
+    }
+    // Removed when the owner is destroyed.
+    template <class Handler>
+    DisposablePtr AddListener(Object& owner, Handler&& handler) const {
+        return this->Subscribe(owner, std::forward<Handler>(handler));
     }
     void RemoveAllListeners() {
         for (const auto& listener : list->entries) listener->removed = true;
@@ -46,7 +51,7 @@ public:
     }
     void Invoke() const requires std::same_as<T, Unit> { Invoke(Unit{}); }
 
-    DisposablePtr SubscribeObserver(Observer<T> observer) const override {
+    [[nodiscard]] DisposablePtr SubscribeObserver(Observer<T> observer) const override {
         return Add(list, std::move(observer));
     }
     Observable<T> AsObservable() const override {
@@ -62,16 +67,33 @@ private:
         std::vector<std::shared_ptr<Listener>> entries;
     };
 
+    // Ends when disposed, or when the event removed every listener or died, so an owner's bag can drop it.
+    class Handle final : public IDisposable {
+    public:
+        Handle(std::weak_ptr<ListenerList> list, std::weak_ptr<Listener> listener)
+            : list(std::move(list)), listener(std::move(listener)) {}
+
+        void Dispose() override {
+            const auto live = listener.lock();
+            listener.reset();
+            if (!live || live->removed) return;
+            live->removed = true;
+            if (const auto liveList = list.lock()) std::erase(liveList->entries, live);
+        }
+        bool IsDisposed() const override {
+            const auto live = listener.lock();
+            return !live || live->removed;
+        }
+
+    private:
+        std::weak_ptr<ListenerList> list;
+        std::weak_ptr<Listener> listener;
+    };
+
     static DisposablePtr Add(const std::shared_ptr<ListenerList>& list, Observer<T> observer) {
         auto listener = std::make_shared<Listener>(Listener{std::move(observer.onNext)});
         list->entries.push_back(listener);
-        return MakeDisposable(
-            [weakList = std::weak_ptr<ListenerList>(list), weakListener = std::weak_ptr<Listener>(listener)] {
-                const auto liveListener = weakListener.lock();
-                if (!liveListener) return;
-                liveListener->removed = true;
-                if (const auto liveList = weakList.lock()) std::erase(liveList->entries, liveListener);
-            });
+        return std::make_shared<Handle>(list, listener);
     }
 
     std::shared_ptr<ListenerList> list = std::make_shared<ListenerList>();

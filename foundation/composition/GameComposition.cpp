@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/ContainerError.h"
 #include "engine/di/ContainerSystem.h"
-#include "engine/reactive/AddTo.h"
 #include "foundation/composition/FoundationComponents.h"
+#include "foundation/debug/StateMachineLog.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/installers/ProjectInstaller.h"
 #include "foundation/sound/EngineEventsHandler.h"
@@ -30,10 +30,9 @@ const char* NameOf(SceneType road) {
 void LogRoads(engine::di::Scope& application) {
     auto& levelEvents = application.Resolve<Scripts::Infrastructure::LevelEvents>();
     auto& startSceneComponent = application.Resolve<Scripts::Infrastructure::EngineEventsHandler>();
-    engine::AddTo(levelEvents.OnSceneLoaded().Subscribe([](SceneType road) {
-                      engine::Log::Info(std::string("OnSceneLoaded(") + NameOf(road) + ")");
-                  }),
-                  startSceneComponent);
+    levelEvents.OnSceneLoaded().Subscribe(startSceneComponent, [](SceneType road) {
+        engine::Log::Info(std::string("OnSceneLoaded(") + NameOf(road) + ")");
+    });
 }
 
 }  // namespace
@@ -44,6 +43,7 @@ void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,
                            const engine::ISceneSource* scenes) {
+    Brisko::Fsm::RouteStateMachineLogToEngineLog();
     engine::di::ContainerSystem& container = engine::di::ContainerSystem::Of(world);
     Installers::ProjectInstaller projectInstaller(content.rootConfig, world);
     container.BuildProjectScope({&projectInstaller});

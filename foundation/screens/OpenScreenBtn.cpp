@@ -11,7 +11,7 @@ void OpenScreenBtn::Start() {
     if (!btn)
         throw std::logic_error("OpenScreenBtn on '" + GetGameObject().Path() +
                                "' needs a Button on its own object");
-    OwnedDisposables().Add(btn->OnClick().AddListener([this] { _screen->Open(); }));
+    btn->OnClick().AddListener(*this, [this] { _screen->Open(); });
 }
 
 }  // namespace Game::UI

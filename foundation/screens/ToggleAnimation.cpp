@@ -20,8 +20,8 @@ void ToggleAnimation::Start() {
         throw std::logic_error("ToggleAnimation on '" + GetGameObject().Path() +
                                "' needs an Animator and a Toggle on its own object");
     }
-    OwnedDisposables().Add(_toggle->OnValueChanged().AddListener(
-        [this](bool isOn) { _animator->SetBool(valueParameter, isOn); }));
+    _toggle->OnValueChanged().AddListener(*this,
+                                          [this](bool isOn) { _animator->SetBool(valueParameter, isOn); });
     _animator->SetBool(valueParameter, _toggle->IsOn());
 }
 

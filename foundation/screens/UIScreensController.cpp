@@ -40,11 +40,10 @@ bool UIScreensController::Register(UIScreen& screen) {
         return false;
     }
     const engine::Ref<UIScreen> handle(screen);
-    engine::CompositeDisposable& owned = OwnedDisposables();
-    owned.Add(screen.OnScreenOpenStart().Subscribe([this, handle] { HandleOpenStart(handle); }));
-    owned.Add(screen.OnScreenOpenEnd().Subscribe([this, handle] { _onScreenOpenEnd.Execute(handle); }));
-    owned.Add(screen.OnScreenCloseStart().Subscribe([this, handle] { HandleCloseStart(handle); }));
-    owned.Add(screen.OnScreenCloseEnd().Subscribe([this, handle] { _onScreenCloseEnd.Execute(handle); }));
+    screen.OnScreenOpenStart().Subscribe(*this, [this, handle] { HandleOpenStart(handle); });
+    screen.OnScreenOpenEnd().Subscribe(*this, [this, handle] { _onScreenOpenEnd.Execute(handle); });
+    screen.OnScreenCloseStart().Subscribe(*this, [this, handle] { HandleCloseStart(handle); });
+    screen.OnScreenCloseEnd().Subscribe(*this, [this, handle] { _onScreenCloseEnd.Execute(handle); });
     return true;
 }
 

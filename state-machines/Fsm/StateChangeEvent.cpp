@@ -28,6 +28,11 @@ void StateChangeEvent::Remove(HandlerId id) {
     }
 }
 
+std::size_t StateChangeEvent::HandlerCount() const noexcept {
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& entry) { return !entry.removed; }));
+}
+
 void StateChangeEvent::Raise(State* previous, State* current) {
     struct DepthGuard {
         StateChangeEvent& event;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -21,6 +22,9 @@ public:
     void Remove(HandlerId id);
 
     void Raise(State* previous, State* current);
+
+    // Handlers that a raise would still call; one removed during a raise no longer counts.
+    std::size_t HandlerCount() const noexcept;
 
 private:
     struct Entry {

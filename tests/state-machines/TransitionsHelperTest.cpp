@@ -149,6 +149,43 @@ TEST(TransitionsHelperErrors, SetRejectsMissingPartsAndKeepsThePair) {
     }
 }
 
+// A declaration completed by Set leaves nothing chosen, so a half-written next one cannot silently reuse the
+// previous source or target.
+TEST(TransitionsHelperSet, ForgetsTheSourceAndTargetOnceTheTransitionIsSet) {
+    struct Case {
+        std::string name;
+        std::function<void(Brisko::Fsm::FsmHelpers::TransitionsHelper&, const std::shared_ptr<State>&)> next;
+        bool sourceMissing;
+    };
+    const std::vector<Case> cases{
+        {"only_a_condition", [](auto& t, const auto&) { t.Set(Condition::True()); }, false},
+        {"a_new_target_only", [](auto& t, const auto& c) { t.To(c).Set(Condition::True()); }, true},
+        {"a_new_source_only", [](auto& t, const auto& c) { t.From(c).Set(Condition::True()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Brisko::Fsm::FSM fsm;
+        const auto a = State::Simple("A", nullptr, nullptr, nullptr);
+        const auto b = State::Simple("B", nullptr, nullptr, nullptr);
+        const auto other = State::Simple("C", nullptr, nullptr, nullptr);
+        auto& transitions = fsm.StatesCollection().Add(a).Add(b).Add(other).Transitions();
+        transitions.From(a).To(b).Set(Condition::True());
+
+        if (c.sourceMissing) {
+            EXPECT_THROW(c.next(transitions, other), Brisko::InvalidOperationError);
+        } else {
+            try {
+                c.next(transitions, other);
+                ADD_FAILURE() << "the target of the previous declaration was reused";
+            } catch (const Brisko::ArgumentNullError& error) {
+                EXPECT_EQ(error.ParamName(), "target");
+            }
+        }
+        EXPECT_EQ(a->TransitionsList().size(), 1u);
+        EXPECT_TRUE(other->TransitionsList().empty());
+    }
+}
+
 TEST(TransitionsHelperErrors, SetWithoutSourceIsAnInvalidOperation) {
     Brisko::Fsm::FSM fsm;
     const auto b = State::Simple("B", nullptr, nullptr, nullptr);

@@ -36,9 +36,10 @@ struct ChainCase {
 class OperatorChain : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(OperatorChain, PassesTheExpectedValuesAndEnd) {
+    CompositeDisposable subscriptions;
     Subject<int> source;
     Recorder recorder;
-    GetParam().chain(source).SubscribeObserver(recorder.Make());
+    subscriptions.Add(GetParam().chain(source).SubscribeObserver(recorder.Make()));
     for (const int value : GetParam().raised) source.OnNext(value);
     if (GetParam().sourceEnds) source.OnCompleted();
     EXPECT_EQ(recorder.values, GetParam().expected);
@@ -104,7 +105,7 @@ TEST(OperatorChains, DisposingTheLastSubscriptionTearsDownTheWholeChain) {
 TEST(OperatorChains, TakeOneIgnoresANestedRaiseFromItsOwnHandler) {
     Subject<int> source;
     std::vector<int> seen;
-    source.First().Subscribe([&](int value) {
+    const auto subscription = source.First().Subscribe([&](int value) {
         seen.push_back(value);
         source.OnNext(value + 1);
     });
@@ -115,7 +116,7 @@ TEST(OperatorChains, TakeOneIgnoresANestedRaiseFromItsOwnHandler) {
 TEST(OperatorChains, FirstOfAPropertyEndsWhileSubscribingAndReleasesIt) {
     ReactiveProperty<int> property(5);
     Recorder recorder;
-    property.First().SubscribeObserver(recorder.Make());
+    const auto subscription = property.First().SubscribeObserver(recorder.Make());
     property.SetValue(6);
     EXPECT_EQ(recorder.values, (std::vector<int>{5}));
     EXPECT_TRUE(recorder.completed);
@@ -125,9 +126,10 @@ TEST(OperatorChains, FirstOfAPropertyEndsWhileSubscribingAndReleasesIt) {
 TEST(OperatorChains, SelectMayChangeTheType) {
     Subject<int> source;
     std::string joined;
-    source.Select([](int v) { return std::to_string(v); }).Subscribe([&](const std::string& text) {
-        joined += text;
-    });
+    const auto subscription =
+        source.Select([](int v) { return std::to_string(v); }).Subscribe([&](const std::string& text) {
+            joined += text;
+        });
     source.OnNext(4);
     source.OnNext(2);
     EXPECT_EQ(joined, "42");
@@ -139,7 +141,8 @@ TEST(OperatorChains, AChainOutlivesTheSubjectHandleThatBuiltIt) {
         Subject<int> shortLived;
         return shortLived.Where(isEven);
     }();
-    chain.SubscribeObserver(recorder.Make());
+    // The handle is dropped: only the subject could still hold the subscriber.
+    static_cast<void>(chain.SubscribeObserver(recorder.Make()));
     EXPECT_TRUE(recorder.values.empty());
     EXPECT_TRUE(recorder.HandlersReleased()) << "a destroyed subject keeps no subscriber";
 }

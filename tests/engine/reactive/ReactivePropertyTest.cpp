@@ -20,7 +20,7 @@ class ReactivePropertySet : public ::testing::TestWithParam<SetCase> {};
 TEST_P(ReactivePropertySet, NotifiesOnChangeOrWhenForced) {
     ReactiveProperty<int> property(3);
     std::vector<int> seen;
-    property.Subscribe([&](int value) { seen.push_back(value); });
+    const auto subscription = property.Subscribe([&](int value) { seen.push_back(value); });
     if (GetParam().force) {
         property.SetValueAndForceNotify(GetParam().newValue);
     } else {
@@ -41,18 +41,19 @@ TEST(ReactiveProperty, ASubscriberGetsTheCurrentValueFirst) {
     ReactiveProperty<bool> adShowing;
     adShowing.SetValue(true);
     std::vector<bool> seen;
-    adShowing.Subscribe([&](bool value) { seen.push_back(value); });
+    const auto subscription = adShowing.Subscribe([&](bool value) { seen.push_back(value); });
     adShowing.SetValue(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
 TEST(ReactiveProperty, AHandlerSettingTheValueAgainDoesNotChangeWhatTheOuterRaisePasses) {
+    CompositeDisposable subscriptions;
     ReactiveProperty<int> property;
     std::vector<int> seenLater;
-    property.Subscribe([&](int value) {
+    subscriptions.Add(property.Subscribe([&](int value) {
         if (value == 1) property.SetValue(2);
-    });
-    property.Subscribe([&](int value) { seenLater.push_back(value); });
+    }));
+    subscriptions.Add(property.Subscribe([&](int value) { seenLater.push_back(value); }));
     property.SetValue(1);
     EXPECT_EQ(seenLater, (std::vector<int>{0, 2, 1}));
     EXPECT_EQ(property.Value(), 2);
@@ -61,7 +62,7 @@ TEST(ReactiveProperty, AHandlerSettingTheValueAgainDoesNotChangeWhatTheOuterRais
 TEST(ReactiveProperty, AValueSetWhileDeliveringTheCurrentOneReachesTheNewSubscriber) {
     ReactiveProperty<std::string> property("first");
     std::vector<std::string> seen;
-    property.Subscribe([&](const std::string& value) {
+    const auto subscription = property.Subscribe([&](const std::string& value) {
         seen.push_back(value);
         if (value == "first") property.SetValue("second");
     });
@@ -72,7 +73,7 @@ TEST(ReactiveProperty, AReadOnlyViewReadsAndWatches) {
     ReactiveProperty<int> internetConnection(1);
     const IReadOnlyReactiveProperty<int>& view = internetConnection;
     int last = -1;
-    view.Subscribe([&](int value) { last = value; });
+    const auto subscription = view.Subscribe([&](int value) { last = value; });
     internetConnection.SetValue(0);
     EXPECT_EQ(view.Value(), 0);
     EXPECT_EQ(last, 0);

@@ -128,18 +128,20 @@ TEST(Subject, AnExceptionInAHandlerReachesTheRaiserAndTheSubjectStaysUsable) {
 }
 
 TEST(Subject, MayBeDestroyedByItsOwnHandler) {
+    CompositeDisposable subscriptions;
     auto subject = std::make_unique<Subject<int>>();
     std::vector<std::string> log;
-    subject->Subscribe([&] {
+    subscriptions.Add(subject->Subscribe([&] {
         log.push_back("destroys");
         subject.reset();
-    });
-    subject->Subscribe([&] { log.push_back("skipped"); });
+    }));
+    subscriptions.Add(subject->Subscribe([&] { log.push_back("skipped"); }));
     subject->OnNext(1);
     EXPECT_EQ(log, (std::vector<std::string>{"destroys"}));
 }
 
 TEST(Subject, CompletionReachesCurrentAndLaterSubscribersAndEndsValues) {
+    CompositeDisposable subscriptions;
     Subject<int> subject;
     std::vector<std::string> log;
     const auto subscription = subject.Subscribe([&](int value) { log.push_back(std::to_string(value)); },
@@ -147,7 +149,8 @@ TEST(Subject, CompletionReachesCurrentAndLaterSubscribersAndEndsValues) {
     subject.OnNext(1);
     subject.OnCompleted();
     subject.OnNext(2);
-    subject.Subscribe([&](int) { log.push_back("late value"); }, [&] { log.push_back("late end"); });
+    subscriptions.Add(
+        subject.Subscribe([&](int) { log.push_back("late value"); }, [&] { log.push_back("late end"); }));
     EXPECT_EQ(log, (std::vector<std::string>{"1", "end", "late end"}));
     EXPECT_TRUE(subscription->IsDisposed());
     EXPECT_FALSE(subject.HasObservers());
@@ -176,19 +179,20 @@ TEST(Subject, AReadOnlyViewSubscribesButCannotRaise) {
     Subject<int> subject;
     const IObservable<int>& view = subject;
     int received = 0;
-    view.Subscribe([&](int value) { received = value; });
+    const auto subscription = view.Subscribe([&](int value) { received = value; });
     subject.OnNext(7);
     EXPECT_EQ(received, 7);
 }
 
 TEST(ReactiveCommand, ExecuteRaisesWithAndWithoutPayload) {
+    CompositeDisposable subscriptions;
     ReactiveCommand<> onGameStart;
     ReactiveCommand<float> onDamage;
     int starts = 0;
     float damage = 0.0f;
-    onGameStart.Subscribe([&] { ++starts; });
-    onDamage.Subscribe([&](float value) { damage += value; });
-    onDamage.Subscribe([&] { ++starts; });
+    subscriptions.Add(onGameStart.Subscribe([&] { ++starts; }));
+    subscriptions.Add(onDamage.Subscribe([&](float value) { damage += value; }));
+    subscriptions.Add(onDamage.Subscribe([&] { ++starts; }));
     onGameStart.Execute();
     onDamage.Execute(2.5f);
     EXPECT_EQ(starts, 2);

@@ -17,6 +17,7 @@ protected:
     FrameClock clock;
     Subject<int> source;
     std::vector<std::string> log;
+    CompositeDisposable subscriptions;
 
     auto Logger(const std::string& name) {
         return [this, name](int value) { log.push_back(name + ":" + std::to_string(value)); };
@@ -24,9 +25,9 @@ protected:
 };
 
 TEST_F(TimedOperators, AZeroDelayDeliversNextFrameAfterEveryDirectSubscriber) {
-    source.Subscribe(Logger("direct before"));
-    source.Delay(0).Subscribe(Logger("delayed"));
-    source.Subscribe(Logger("direct after"));
+    subscriptions.Add(source.Subscribe(Logger("direct before")));
+    subscriptions.Add(source.Delay(0).Subscribe(Logger("delayed")));
+    subscriptions.Add(source.Subscribe(Logger("direct after")));
     source.OnNext(1);
     EXPECT_EQ(log, (std::vector<std::string>{"direct before:1", "direct after:1"}));
     clock.Step();
@@ -34,7 +35,7 @@ TEST_F(TimedOperators, AZeroDelayDeliversNextFrameAfterEveryDirectSubscriber) {
 }
 
 TEST_F(TimedOperators, AZeroDelayRaisedDuringTheSchedulersRunWaitsForTheNextFrame) {
-    source.Delay(0).Subscribe(Logger("delayed"));
+    subscriptions.Add(source.Delay(0).Subscribe(Logger("delayed")));
     clock.scheduler.Schedule(TimeKind::Scaled, 0, [this] { source.OnNext(1); });
     clock.Step();
     EXPECT_TRUE(log.empty());
@@ -43,7 +44,7 @@ TEST_F(TimedOperators, AZeroDelayRaisedDuringTheSchedulersRunWaitsForTheNextFram
 }
 
 TEST_F(TimedOperators, EachValueKeepsItsOwnDelayAndTheirOrder) {
-    source.Delay(1.0).Subscribe(Logger("delayed"));
+    subscriptions.Add(source.Delay(1.0).Subscribe(Logger("delayed")));
     source.OnNext(1);
     clock.StepSeconds(0.5);
     source.OnNext(2);
@@ -67,7 +68,7 @@ TEST_F(TimedOperators, DisposingADelayCancelsItsPendingValues) {
 
 TEST_F(TimedOperators, FirstThenDelayDeliversAfterTheSourceEnded) {
     bool completed = false;
-    source.First().Delay(3).Subscribe(Logger("delayed"), [&] { completed = true; });
+    subscriptions.Add(source.First().Delay(3).Subscribe(Logger("delayed"), [&] { completed = true; }));
     source.OnNext(7);
     EXPECT_FALSE(source.HasObservers());
     clock.StepSeconds(2.9);
@@ -78,8 +79,8 @@ TEST_F(TimedOperators, FirstThenDelayDeliversAfterTheSourceEnded) {
 }
 
 TEST_F(TimedOperators, ScaledDelaysFreezeAtTimeScaleZeroWhileUnscaledOnesRun) {
-    source.Delay(1).Subscribe(Logger("scaled"));
-    source.Delay(1, TimeKind::Unscaled).Subscribe(Logger("unscaled"));
+    subscriptions.Add(source.Delay(1).Subscribe(Logger("scaled")));
+    subscriptions.Add(source.Delay(1, TimeKind::Unscaled).Subscribe(Logger("unscaled")));
     source.OnNext(1);
     clock.StepSeconds(2, 0.0);
     EXPECT_EQ(log, (std::vector<std::string>{"unscaled:1"}));
@@ -90,7 +91,8 @@ TEST_F(TimedOperators, ScaledDelaysFreezeAtTimeScaleZeroWhileUnscaledOnesRun) {
 TEST_F(TimedOperators, TimerEmitsOnceAfterItsDelayThenEnds) {
     std::vector<std::int64_t> values;
     bool completed = false;
-    Timer(2).Subscribe([&](std::int64_t value) { values.push_back(value); }, [&] { completed = true; });
+    subscriptions.Add(
+        Timer(2).Subscribe([&](std::int64_t value) { values.push_back(value); }, [&] { completed = true; }));
     const auto cancelled = Timer(2).Subscribe([&] { values.push_back(-1); });
     cancelled->Dispose();
     clock.StepSeconds(1.9);
@@ -128,9 +130,9 @@ TEST(TimedOperatorsWithoutAWorld, FailAtSubscribeWithAMessageNamingTheOperator) 
         return "no error";
     };
     const std::string missing = ": no current scheduler; run inside a world or open a CurrentSchedulerScope";
-    EXPECT_EQ(messageOf([&] { source.Delay(1).Subscribe([] {}); }), "Delay" + missing);
-    EXPECT_EQ(messageOf([] { Timer(1).Subscribe([] {}); }), "Timer" + missing);
-    EXPECT_EQ(messageOf([] { Interval(1).Subscribe([] {}); }), "Interval" + missing);
+    EXPECT_EQ(messageOf([&] { static_cast<void>(source.Delay(1).Subscribe([] {})); }), "Delay" + missing);
+    EXPECT_EQ(messageOf([] { static_cast<void>(Timer(1).Subscribe([] {})); }), "Timer" + missing);
+    EXPECT_EQ(messageOf([] { static_cast<void>(Interval(1).Subscribe([] {})); }), "Interval" + missing);
 }
 
 }  // namespace

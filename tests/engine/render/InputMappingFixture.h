@@ -42,7 +42,7 @@ public:
         hud.SetAnchors(Vector2::zero, Vector2::one);
         Element(hud.GetGameObject(), "FireArea", fireAreaRect);
         button = &Element(hud.GetGameObject(), "Button", buttonRect).AddComponent<Button>();
-        button->OnClick().AddListener([this] { ++clicks; });
+        subscriptions.Add(button->OnClick().AddListener([this] { ++clicks; }));
     }
 
     GameObject& Element(GameObject& parent, std::string name, Rect placement) {
@@ -94,6 +94,7 @@ public:
     }();
     Button* button = nullptr;
     int clicks = 0;
+    CompositeDisposable subscriptions;
 };
 
 }  // namespace engine::testing

@@ -17,8 +17,8 @@ public:
     using UIFixture::MoveTo;
 
     ClickScene() {
-        button.OnClick().AddListener([this] { ++clicks; });
-        otherButton.OnClick().AddListener([this] { ++otherClicks; });
+        subscriptions.Add(button.OnClick().AddListener([this] { ++clicks; }));
+        subscriptions.Add(otherButton.OnClick().AddListener([this] { ++otherClicks; }));
     }
 
     GameObject& groupPanel = Panel("Group", {0, 0, 500, 500});
@@ -28,6 +28,7 @@ public:
     Button& otherButton = Panel("Other", {600, 100, 200, 100}).AddComponent<Button>();
     int clicks = 0;
     int otherClicks = 0;
+    CompositeDisposable subscriptions;
 
     static constexpr Vector2 onButton{200, 150};
     static constexpr Vector2 onOther{700, 150};
@@ -100,7 +101,7 @@ TEST_F(ClickScene, a_label_over_a_button_passes_the_click_to_it) {
 TEST_F(ClickScene, a_toggle_flips_on_a_click_only_when_interactable) {
     Toggle& toggle = Panel("Switch", {100, 700, 200, 100}).AddComponent<Toggle>();
     std::vector<bool> changes;
-    toggle.OnValueChanged().AddListener([&](bool on) { changes.push_back(on); });
+    const auto subscription = toggle.OnValueChanged().AddListener([&](bool on) { changes.push_back(on); });
     Tap({150, 750});
     Tap({150, 750});
     toggle.SetInteractable(false);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Destroy.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -25,7 +26,7 @@ protected:
 TEST_F(Controls, toggle_reports_only_real_changes) {
     Toggle& toggle = Make<Toggle>("Sound");
     std::vector<bool> changes;
-    toggle.OnValueChanged().AddListener([&](bool on) { changes.push_back(on); });
+    const auto subscription = toggle.OnValueChanged().AddListener([&](bool on) { changes.push_back(on); });
     toggle.SetIsOn(true);
     toggle.SetIsOn(false);
     toggle.SetIsOn(false);
@@ -72,7 +73,8 @@ TEST_F(Controls, slider_notifies_when_the_value_changes_also_by_a_new_range) {
     slider.SetMaxValue(10.0f);
     slider.SetValue(8.0f);
     std::vector<float> changes;
-    slider.OnValueChanged().AddListener([&](float value) { changes.push_back(value); });
+    const auto subscription =
+        slider.OnValueChanged().AddListener([&](float value) { changes.push_back(value); });
     slider.SetValue(8.0f);
     slider.SetMaxValue(5.0f);
     slider.SetValueWithoutNotify(2.0f);
@@ -98,7 +100,8 @@ TEST_F(Controls, slider_follows_a_press_and_drag_along_its_width) {
 TEST_F(Controls, dropdown_keeps_its_value_among_the_options) {
     Dropdown& dropdown = Make<Dropdown>("Levels");
     std::vector<int> changes;
-    dropdown.OnValueChanged().AddListener([&](int index) { changes.push_back(index); });
+    const auto subscription =
+        dropdown.OnValueChanged().AddListener([&](int index) { changes.push_back(index); });
     dropdown.SetValue(3);
     EXPECT_EQ(dropdown.Value(), 0);
     EXPECT_EQ(dropdown.CaptionText(), "");
@@ -117,12 +120,14 @@ TEST_F(Controls, dropdown_keeps_its_value_among_the_options) {
 }
 
 TEST_F(Controls, input_field_types_while_focused_and_ends_the_edit_once) {
+    engine::CompositeDisposable subscriptions;
     InputField& field = Make<InputField>("Money");
     field.SetCharacterLimit(4);
     std::vector<std::string> values;
     std::vector<std::string> ended;
-    field.OnValueChanged().AddListener([&](const std::string& text) { values.push_back(text); });
-    field.OnEndEdit().AddListener([&](const std::string& text) { ended.push_back(text); });
+    subscriptions.Add(
+        field.OnValueChanged().AddListener([&](const std::string& text) { values.push_back(text); }));
+    subscriptions.Add(field.OnEndEdit().AddListener([&](const std::string& text) { ended.push_back(text); }));
     field.Type("12");
     EXPECT_EQ(field.GetText(), "");
     Tap({10, 10});
@@ -149,7 +154,7 @@ TEST_F(Controls, code_raises_a_click_even_on_a_non_interactable_button) {
     Button& button = Make<Button>("MachineGun");
     button.SetInteractable(false);
     int clicks = 0;
-    button.OnClick().AddListener([&] { ++clicks; });
+    const auto subscription = button.OnClick().AddListener([&] { ++clicks; });
     button.OnClick().Invoke();
     EXPECT_EQ(clicks, 1);
 }
@@ -158,10 +163,12 @@ TEST(UIEvent, an_invoke_runs_the_listeners_present_when_it_began) {
     UIEvent<int> event;
     std::vector<std::string> calls;
     DisposablePtr second;
-    event.AddListener([&](int value) {
+    DisposablePtr late;
+    const auto first = event.AddListener([&](int value) {
         calls.push_back("first " + std::to_string(value));
         second->Dispose();
-        event.AddListener([&](int late) { calls.push_back("late " + std::to_string(late)); });
+        late =
+            event.AddListener([&](int lateValue) { calls.push_back("late " + std::to_string(lateValue)); });
     });
     second = event.AddListener([&](int value) { calls.push_back("second " + std::to_string(value)); });
     event.Invoke(1);
@@ -172,10 +179,41 @@ TEST(UIEvent, an_invoke_runs_the_listeners_present_when_it_began) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
+// Listens to a click for as long as it lives; counting writes into it, so a late call is a use after free.
+class ClickCounter : public Component {
+public:
+    int clicks = 0;
+};
+
+TEST_F(Controls, a_listener_bound_to_its_owner_goes_with_it) {
+    Button& button = Make<Button>("Fire");
+    ClickCounter& counter = Panel("Counter", {300, 0, 100, 100}).AddComponent<ClickCounter>();
+    button.OnClick().AddListener(counter, [&counter] { ++counter.clicks; });
+    button.OnClick().Invoke();
+    EXPECT_EQ(counter.clicks, 1);
+
+    Destroy(counter.GetGameObject());
+    world.Step();
+    button.OnClick().Invoke();
+    EXPECT_EQ(button.OnClick().ListenerCount(), 0u);
+}
+
+TEST_F(Controls, listeners_the_event_removed_leave_their_owners_bag) {
+    Button& button = Make<Button>("Fire");
+    ClickCounter& counter = Panel("Counter", {300, 0, 100, 100}).AddComponent<ClickCounter>();
+    for (int screen = 0; screen < 500; ++screen) {
+        button.OnClick().AddListener(counter, [&counter] { ++counter.clicks; });
+        button.OnClick().RemoveAllListeners();
+    }
+    EXPECT_LT(counter.OwnedDisposables().Count(), 40u);
+    button.OnClick().Invoke();
+    EXPECT_EQ(counter.clicks, 0);
+}
+
 TEST(UIEvent, reactive_operators_apply) {
     UIEvent<> click;
     int firstOnly = 0;
-    click.First().Subscribe([&] { ++firstOnly; });
+    const auto subscription = click.First().Subscribe([&] { ++firstOnly; });
     click.Invoke();
     click.Invoke();
     EXPECT_EQ(firstOnly, 1);

@@ -51,7 +51,7 @@ TEST_F(ScriptedUI, press_holds_a_fire_area_until_release) {
 
 TEST_F(ScriptedUI, click_on_a_named_button_clicks_it_once) {
     int clicks = 0;
-    rocketButton.OnClick().AddListener([&] { ++clicks; });
+    const auto subscription = rocketButton.OnClick().AddListener([&] { ++clicks; });
     Play(R"({"frame": 1, "click": "HUD/RocketButton"})");
     world.Step(3);
     EXPECT_EQ(clicks, 1);

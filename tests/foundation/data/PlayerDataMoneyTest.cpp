@@ -15,11 +15,12 @@ class PlayerDataMoney : public ::testing::Test {
 protected:
     PlayerDataMoney() {
         fixture.controller.Initialize();
-        fixture.controller.OnMoneyChange().Subscribe([this] { ++moneyChanges; });
+        subscriptions.Add(fixture.controller.OnMoneyChange().Subscribe([this] { ++moneyChanges; }));
     }
 
     PlayerDataFixture fixture;
     int moneyChanges = 0;
+    engine::CompositeDisposable subscriptions;
 };
 
 TEST_F(PlayerDataMoney, increment_adds_any_sign_saturated_to_the_32_bit_range_and_does_not_save) {
@@ -128,7 +129,7 @@ TEST(PlayerDataBuy, a_purchase_pays_the_cost_marks_the_item_owned_announces_and_
             kind.addStatusEntry(data, 4);
             data.Money = c.money;
             int moneyChanges = 0;
-            f.controller.OnMoneyChange().Subscribe([&] { ++moneyChanges; });
+            const auto subscription = f.controller.OnMoneyChange().Subscribe([&] { ++moneyChanges; });
 
             EXPECT_EQ(kind.buy(f.controller, 4), c.bought);
             EXPECT_EQ(data.Money, c.moneyAfter);
@@ -155,7 +156,7 @@ TEST(PlayerDataBuy, an_item_missing_from_the_record_or_the_catalogue_is_not_boug
         kind.addStatusEntry(data, 6);  // no longer in the catalogue
         data.Money = 500;
         int moneyChanges = 0;
-        f.controller.OnMoneyChange().Subscribe([&] { ++moneyChanges; });
+        const auto subscription = f.controller.OnMoneyChange().Subscribe([&] { ++moneyChanges; });
 
         EXPECT_FALSE(kind.buy(f.controller, 5));
         EXPECT_FALSE(kind.buy(f.controller, 6));

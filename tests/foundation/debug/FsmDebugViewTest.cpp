@@ -81,12 +81,15 @@ TEST_F(FsmDebugViewTest, AnAbsentStateFillsInAsEmpty) {
     EXPECT_EQ(view.StatePreviousName(), std::nullopt);
 }
 
-TEST_F(FsmDebugViewTest, ADestroyedViewIsNoLongerCalledByTheMachine) {
+TEST_F(FsmDebugViewTest, ADestroyedViewRemovesItsHandlerFromTheMachine) {
     int changes = 0;
     brain.fsm.OnStateChange().Add([&](State*, State*) { ++changes; });
+    ASSERT_EQ(brain.fsm.OnStateChange().HandlerCount(), 2u) << "the view's handler and the test's";
+
     engine::Destroy(view);
     world.Step();
 
+    EXPECT_EQ(brain.fsm.OnStateChange().HandlerCount(), 1u) << "only the test's handler is left";
     SeeTarget(true);
     EXPECT_EQ(changes, 1);
 }

@@ -14,16 +14,17 @@ namespace {
 // The application services subscribe to the bus in their initialise order: the scene flow (here a
 // stand-in that counts the battle), then the saved data, then the level timer.
 TEST(BusSubscriptionOrder, one_battle_start_counts_the_battle_then_saves_it_then_resets_the_timer) {
+    engine::CompositeDisposable subscriptions;
     Testing::PlayerDataFixture f;
     engine::Time time;
     LevelTimer timer;
     timer.Construct(f.levelEvents, time);
 
     std::vector<std::string> heard;
-    f.levelEvents.OnGameStart().Subscribe([&] {
+    subscriptions.Add(f.levelEvents.OnGameStart().Subscribe([&] {
         ++f.controller.Data().RealLevel;
         heard.push_back("scene flow counts the battle");
-    });
+    }));
     f.controller.Initialize();
     timer.Initialize();
     f.store.onWrite = [&] {
@@ -34,9 +35,9 @@ TEST(BusSubscriptionOrder, one_battle_start_counts_the_battle_then_saves_it_then
         time.BeginFrame(1.0 / 60.0);
         timer.Tick();
     }
-    f.levelEvents.OnGameStart().Subscribe([&] {
+    subscriptions.Add(f.levelEvents.OnGameStart().Subscribe([&] {
         heard.push_back("later subscriber reads the timer at " + std::to_string(timer.LevelTimeLength()));
-    });
+    }));
 
     f.levelEvents.OnGameStart().Execute();
 
@@ -51,7 +52,8 @@ TEST(BusSubscriptionOrder, a_battle_end_is_saved_before_later_subscribers_hear_i
     Testing::PlayerDataFixture f;
     f.controller.Initialize();
     std::string storedWhenHeard;
-    f.levelEvents.OnGameEnd().Subscribe([&](bool) { storedWhenHeard = f.Stored(); });
+    const auto subscription =
+        f.levelEvents.OnGameEnd().Subscribe([&](bool) { storedWhenHeard = f.Stored(); });
 
     f.levelEvents.OnGameStart().Execute();
     f.levelEvents.OnGameEnd().Execute(true);

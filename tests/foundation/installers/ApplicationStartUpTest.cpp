@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "foundation/data/PlayerDataJson.h"
+#include "state-machines/Conditions/Condition.h"
+#include "state-machines/Fsm/LogSink.h"
 #include "tests/foundation/installers/BootFixture.h"
 
 namespace Game::Scripts::Installers::Testing {
@@ -33,10 +35,21 @@ TEST_F(ApplicationStartUp, initialise_hooks_run_in_binding_order_before_the_firs
     EXPECT_EQ(world.GetTime().FrameCount(), 0u);
 }
 
+TEST_F(ApplicationStartUp, a_debugging_condition_without_its_own_action_reports_to_the_engine_log) {
+    Brisko::Fsm::SetLogSink(nullptr);  // the library's own default, as before any boot of this process
+    Boot();
+
+    const auto condition =
+        Brisko::Conditions::Condition::Debug(Brisko::Conditions::Condition::False(), "enemy near");
+    EXPECT_FALSE(condition->IsTrue());
+
+    EXPECT_TRUE(log.Contains("enemy near - False")) << ::testing::PrintToString(log.Lines());
+}
+
 TEST_F(ApplicationStartUp, the_lobby_road_loads_art_then_logic_and_is_announced_once_with_art_active) {
     Boot();
     std::vector<std::string> announced;
-    Bus().OnSceneLoaded().Subscribe([&](Infrastructure::SceneType road) {
+    const auto subscription = Bus().OnSceneLoaded().Subscribe([&](Infrastructure::SceneType road) {
         announced.push_back(std::string(road == Infrastructure::SceneType::Lobby ? "Lobby" : "AirDroneScene") +
                             " with " + world.GetSceneManager().GetActiveScene().Name() + " active");
     });
@@ -62,7 +75,7 @@ TEST_F(ApplicationStartUp, one_battle_start_counts_then_saves_then_resets_the_ti
                           std::to_string(Infrastructure::PlayerDataFromJson(store.GetString(key)).RealLevel) +
                           " while the timer reads " + std::to_string(Timer().LevelTimeLength()));
     };
-    Bus().OnGameStart().Subscribe([this] {
+    const auto subscription = Bus().OnGameStart().Subscribe([this] {
         journal.push_back("later subscriber sees RealLevel " + std::to_string(Data().Data().RealLevel) +
                           " and the timer at " + std::to_string(Timer().LevelTimeLength()));
     });

@@ -24,7 +24,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/InMemoryKeyValueStore.h"
 #include "engine/platform/RecordingHaptics.h"
-#include "engine/reactive/AddTo.h"
 #include "engine/scene/CodeSceneSource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -168,10 +167,9 @@ private:
             object.AddComponent<engine::CanvasGroup>();
             auto& loading = object.AddComponent<UI::LoadingScreen>();
             loading.progress = object.CreateChild("Progress").AddComponent<engine::Slider>();
-            engine::AddTo(loading.OnScreenOpenStart().Subscribe([this] {
-                              if (onLoadingScreenOpens) onLoadingScreenOpens();
-                          }),
-                          loading);
+            loading.OnScreenOpenStart().Subscribe(loading, [this] {
+                if (onLoadingScreenOpens) onLoadingScreenOpens();
+            });
         }
     }
 };

@@ -71,11 +71,11 @@ protected:
         loading = &loadingObject.AddComponent<UI::LoadingScreen>();
         loading->progress = loadingObject.CreateChild("Progress").AddComponent<engine::Slider>();
 
-        levelEvents.OnSceneLoaded().Subscribe([this](SceneType road) {
+        subscriptions.Add(levelEvents.OnSceneLoaded().Subscribe([this](SceneType road) {
             journal.push_back(std::string("OnSceneLoaded ") +
                               (road == SceneType::Lobby ? "Lobby" : "AirDroneScene") + ", active " +
                               scenes().GetActiveScene().Name());
-        });
+        }));
         controller.Construct(config, *loading, data, levelEvents, scenes(), draw);
     }
 
@@ -123,6 +123,8 @@ protected:
     LevelEvents levelEvents;
     ScriptedLevelDraw draw;
     SceneController controller;
+    // Last, so the fixture stops listening before its other members go.
+    engine::CompositeDisposable subscriptions;
 };
 
 }  // namespace Game::Scripts::Infrastructure::Testing

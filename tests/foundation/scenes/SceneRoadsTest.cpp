@@ -16,7 +16,7 @@ class SceneRoads : public Testing::SceneFlowFixture {};
 
 TEST_F(SceneRoads, initialise_starts_the_lobby_road_with_the_art_scene_active_and_announces_it_after_both) {
     int loadingOpens = 0;
-    loading->OnScreenOpenStart().Subscribe([&] { ++loadingOpens; });
+    const auto subscription = loading->OnScreenOpenStart().Subscribe([&] { ++loadingOpens; });
 
     controller.Initialize();
     EXPECT_TRUE(journal.empty());
@@ -127,7 +127,7 @@ TEST_F(SceneRoads, the_debug_road_loads_the_given_scenes_and_keeps_the_last_leve
 }
 
 TEST_F(SceneRoads, a_road_may_start_from_the_announcement_of_the_last_one) {
-    levelEvents.OnSceneLoaded().Subscribe([this](SceneType road) {
+    const auto subscription = levelEvents.OnSceneLoaded().Subscribe([this](SceneType road) {
         if (road == SceneType::Lobby) controller.RestartLevel();
     });
 

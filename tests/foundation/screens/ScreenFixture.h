@@ -60,14 +60,14 @@ protected:
 
     void Record(UIScreen& screen) {
         UIScreen* watched = &screen;
-        screen.OnScreenOpenStart().Subscribe(
-            [this, watched] { journal.push_back(State("OpenStart", *watched)); });
-        screen.OnScreenOpenEnd().Subscribe(
-            [this, watched] { journal.push_back(State("OpenEnd", *watched)); });
-        screen.OnScreenCloseStart().Subscribe(
-            [this, watched] { journal.push_back(State("CloseStart", *watched)); });
-        screen.OnScreenCloseEnd().Subscribe(
-            [this, watched] { journal.push_back(State("CloseEnd", *watched)); });
+        subscriptions.Add(screen.OnScreenOpenStart().Subscribe(
+            [this, watched] { journal.push_back(State("OpenStart", *watched)); }));
+        subscriptions.Add(screen.OnScreenOpenEnd().Subscribe(
+            [this, watched] { journal.push_back(State("OpenEnd", *watched)); }));
+        subscriptions.Add(screen.OnScreenCloseStart().Subscribe(
+            [this, watched] { journal.push_back(State("CloseStart", *watched)); }));
+        subscriptions.Add(screen.OnScreenCloseEnd().Subscribe(
+            [this, watched] { journal.push_back(State("CloseEnd", *watched)); }));
     }
 
     void Frames(int count) { world.Step(count); }
@@ -76,6 +76,8 @@ protected:
     engine::World world{EighthSecondFrames()};
     engine::GameObject& canvas = world.GetSceneManager().StartScene().CreateRoot("Canvas");
     Journal journal;
+    // Last, so the fixture stops listening before its other members go.
+    engine::CompositeDisposable subscriptions;
 };
 
 }  // namespace Game::UI::Testing

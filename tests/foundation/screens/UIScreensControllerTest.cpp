@@ -31,14 +31,14 @@ protected:
     }
 
     void Republished(UIScreensController& controller) {
-        controller.OnScreenOpenStart().Subscribe(
-            [this](const engine::Ref<UIScreen>& s) { Heard("OpenStart", s); });
-        controller.OnScreenOpenEnd().Subscribe(
-            [this](const engine::Ref<UIScreen>& s) { Heard("OpenEnd", s); });
-        controller.OnScreenCloseStart().Subscribe(
-            [this](const engine::Ref<UIScreen>& s) { Heard("CloseStart", s); });
-        controller.OnScreenCloseEnd().Subscribe(
-            [this](const engine::Ref<UIScreen>& s) { Heard("CloseEnd", s); });
+        subscriptions.Add(controller.OnScreenOpenStart().Subscribe(
+            [this](const engine::Ref<UIScreen>& s) { Heard("OpenStart", s); }));
+        subscriptions.Add(controller.OnScreenOpenEnd().Subscribe(
+            [this](const engine::Ref<UIScreen>& s) { Heard("OpenEnd", s); }));
+        subscriptions.Add(controller.OnScreenCloseStart().Subscribe(
+            [this](const engine::Ref<UIScreen>& s) { Heard("CloseStart", s); }));
+        subscriptions.Add(controller.OnScreenCloseEnd().Subscribe(
+            [this](const engine::Ref<UIScreen>& s) { Heard("CloseEnd", s); }));
     }
 
     void Heard(const std::string& event, const engine::Ref<UIScreen>& screen) {
@@ -85,7 +85,8 @@ TEST_F(UIScreensControllerTest, popups_never_make_has_opened_windows_true_and_cl
     auto& lose = AddScreen<LosePopup>(root, "Lose");
     UIScreensController& controller = Wake();
     std::vector<bool> flags;
-    controller.HasOpenedWindows().Subscribe([&](bool value) { flags.push_back(value); });
+    const auto subscription =
+        controller.HasOpenedWindows().Subscribe([&](bool value) { flags.push_back(value); });
     Record(win);
 
     win.Open();

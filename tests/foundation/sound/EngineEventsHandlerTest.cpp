@@ -13,7 +13,7 @@ TEST(EngineEventsHandler, the_application_quit_raises_the_quit_event_once) {
     scene.SetLive(true);
     auto& handler = scene.CreateRoot("EngineEvents").AddComponent<EngineEventsHandler>();
     int quits = 0;
-    handler.OnApplicationQuitEvent().Subscribe([&] { ++quits; });
+    const auto subscription = handler.OnApplicationQuitEvent().Subscribe([&] { ++quits; });
 
     services.GetRegistry().BroadcastApplicationPause(true);
     EXPECT_EQ(quits, 0);
