@@ -26,8 +26,9 @@ RenderTextureLibrary::RenderTextureLibrary(ContentRoot root, const Layers& layer
     : layers(layers), cache(std::move(root), "render texture") {}
 
 AssetLookup<RenderTexture> RenderTextureLibrary::Find(std::string_view path) {
-    return cache.Find(path, [&](const std::string& key, const std::string& file) {
-        const auto size = ReadRecord<RenderTextureFile>(cache.Root().LoadJson(key), file, "", layers);
+    return cache.Find(path, [&](const nlohmann::ordered_json& document, const std::string& key,
+                                const std::string& file) {
+        const auto size = ReadRecord<RenderTextureFile>(document, file, "", layers);
         if (size.width <= 0 || size.height <= 0) {
             throw ContentError(ContentIssue{file, "",
                                             "a render texture needs a positive width and height, not " +

@@ -1,7 +1,7 @@
 #pragma once
 
 // The render textures of one world by content path ("textures/item_preview.json", holding
-// {"width": 512, "height": 512}), each file read once, so the camera that draws into a texture and the
+// {"kind": "render texture", "width": 512, "height": 512}), each file read once, so the camera that draws into a texture and the
 // raw images that show it hold the same one. Provide it to the world's services.
 
 #include <string>

@@ -7,7 +7,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
-#include "engine/content-registry/RenderTextureLibrary.h"
 #include "engine/content/ComponentFieldAccess.h"
 #include "engine/content/ContentTemplate.h"
 #include "engine/content/JsonFieldWriter.h"
@@ -23,7 +22,6 @@ namespace {
 class RenderTextureFilesTest : public AssetLibraryFixture {
 protected:
     RenderTextureFilesTest() {
-        world.GetServices().Provide(textures);
         world.AddSystem<CameraSystem>();
     }
 
@@ -33,8 +31,6 @@ protected:
         JsonFieldWriter(world.GetServices().GetLayers()).WriteFields(access, written);
         return written;
     }
-
-    RenderTextureLibrary textures{root, world.GetServices().GetLayers()};
 };
 
 TEST_F(RenderTextureFilesTest, ACameraAndTheImageThatShowsItsPictureShareOneTexture) {

@@ -174,7 +174,9 @@ TEST_F(InstantiateTest, ObjectContextsInASceneAreBuiltWithItAndInitialisedAfterI
 
 TEST_F(InstantiateTest, AnObjectContextPlacedWithoutTheContainerFailsWhenItAwakes) {
     const LogCapture log;
-    Instantiate(unit, Level());
+    // The context's own failure is logged; the component it would have injected then refuses to wake.
+    EXPECT_THAT([&] { Instantiate(unit, Level()); },
+                ::testing::ThrowsMessage<std::logic_error>(HasSubstr("Driver on 'Level/Unit' needs")));
     EXPECT_TRUE(log.Contains("engine::di::GameObjectContext on 'Level/Unit' awoke without a scope"));
 }
 
