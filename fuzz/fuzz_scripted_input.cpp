@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/input/ScriptedInputError.h"
+#include "engine/input/InputTypes.h"
 #include "engine/input/ScriptedInputParser.h"
 #include "fuzz/FuzzFolder.h"
 

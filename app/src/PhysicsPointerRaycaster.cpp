@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderHit.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsSystem.h"
 
 namespace dronegame {

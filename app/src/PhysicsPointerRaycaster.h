@@ -7,7 +7,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/IPointerRaycaster3D.h"
-#include "engine/ui/PointerHit.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 class PhysicsSystem;

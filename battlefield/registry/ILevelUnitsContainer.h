@@ -7,7 +7,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/reactive/ReactiveCommand.h"
-#include "foundation/shared/Team.h"
+#include "battlefield/units/UnitTypes.h"
 
 namespace engine {
 class Transform;

@@ -1,10 +1,17 @@
 #pragma once
 
-// The small value types of the units: the locomotion style that moves pass to the animation.
+// The small value types of the units: their side and the locomotion style that moves pass to the animation.
 
 #include <cstdint>
 
 namespace Game::Scripts::Units {
+
+// The side of everything the weapons can hit; the number is what content and saved data hold.
+enum class Team : std::int32_t {
+    Player = 0,
+    Neutral = 1,
+    Enemies = 2,
+};
 
 // The "Seed" value the animation blends to.
 enum class AnimationSeed : std::int32_t {

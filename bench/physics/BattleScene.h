@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/MotionType.h"
-#include "engine/physics/Pose.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine::bench {
 

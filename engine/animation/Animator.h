@@ -14,7 +14,7 @@
 
 #include "engine/animation/AnimationEventReceivers.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/AnimatorIKFrame.h"
+#include "engine/animation/AnimatorTypes.h"
 #include "engine/animation/AnimatorPlayback.h"
 #include "engine/core/Component.h"
 #include "engine/fields/EnumNames.h"

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "engine/animation/ParameterHash.h"
+#include "engine/animation/AnimatorTypes.h"
 
 namespace engine {
 

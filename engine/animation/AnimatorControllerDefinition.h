@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimatorParameter.h"
-#include "engine/animation/AnimatorState.h"
-#include "engine/animation/AnimatorTransition.h"
+#include "engine/animation/AnimatorTypes.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/camera/ImpulseManager.h"
-#include "engine/camera/ScreenSize.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/core/Disposable.h"
 #include "engine/core/IWorldSystem.h"
 #include "engine/core/Ref.h"

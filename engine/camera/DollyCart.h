@@ -4,7 +4,7 @@
 // facing along the path. At an end of an open path it stops there; on a looped path it goes round.
 
 #include "engine/camera/DollyPath.h"
-#include "engine/camera/PathUnits.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/FieldTableFwd.h"

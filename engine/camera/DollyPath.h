@@ -7,8 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/camera/PathPose.h"
-#include "engine/camera/PathUnits.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/core/Component.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Matrix4x4.h"

@@ -1,4 +1,4 @@
-#include "engine/camera/ImpulseDefinition.h"
+#include "engine/camera/CameraTypes.h"
 
 #include "engine/fields/FieldTable.h"
 

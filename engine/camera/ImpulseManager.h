@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/camera/ImpulseDefinition.h"
-#include "engine/camera/ImpulseSignal.h"
+#include "engine/camera/CameraTypes.h"
 
 namespace engine {
 

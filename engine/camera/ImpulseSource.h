@@ -2,7 +2,7 @@
 
 // Generates camera shakes of its definition from where its object stands (or a given point).
 
-#include "engine/camera/ImpulseDefinition.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/core/Component.h"
 #include "engine/fields/FieldTableFwd.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/camera/CameraBlend.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/camera/CameraBlender.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Ref.h"

@@ -4,7 +4,7 @@
 
 #include "engine/fields/AssetRef.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/JsonFieldReader.h"
 #include "engine/fields/FieldTable.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/content-registry/AssetFileCache.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Layers.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "engine/di/Resolver.h"
 #include "engine/di/Scope.h"
 

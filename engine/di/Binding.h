@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/di/BindingProduct.h"
+#include "engine/di/DiTypes.h"
 
 namespace engine::di {
 

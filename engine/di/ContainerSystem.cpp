@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 

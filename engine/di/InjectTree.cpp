@@ -6,7 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/ComponentInjectors.h"
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "engine/di/GameObjectContext.h"
 #include "engine/di/Resolver.h"
 #include "engine/di/Scope.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/di/TypeKey.h"
+#include "engine/di/DiTypes.h"
 
 namespace engine::di {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "engine/di/IInstaller.h"
 #include "engine/di/InjectTree.h"
 #include "engine/di/ScopeBuilder.h"

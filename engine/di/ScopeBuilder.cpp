@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 
 namespace engine::di {
 

@@ -19,7 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/IInputSource.h"
 #include "engine/input/IScreenPointResolver.h"
-#include "engine/input/Touch.h"
+#include "engine/input/InputTypes.h"
 #include "engine/input/TouchTable.h"
 #include "engine/math/Vector2.h"
 

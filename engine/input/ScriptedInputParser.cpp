@@ -10,7 +10,7 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/input/ScriptedInputError.h"
+#include "engine/input/InputTypes.h"
 #include "engine/platform/BoundedJson.h"
 #include "engine/platform/RegularFileRead.h"
 

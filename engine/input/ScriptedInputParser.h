@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/ScriptedInputEvent.h"
+#include "engine/input/InputTypes.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/input/InputFeed.h"
-#include "engine/input/ScriptedInputError.h"
+#include "engine/input/InputTypes.h"
 #include "engine/input/ScriptedInputParser.h"
 
 namespace engine {

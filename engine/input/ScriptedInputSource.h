@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/input/IInputSource.h"
-#include "engine/input/ScriptedInputEvent.h"
+#include "engine/input/InputTypes.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/input/Touch.h"
+#include "engine/input/InputTypes.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {

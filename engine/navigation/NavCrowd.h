@@ -10,9 +10,7 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
-#include "engine/navigation/NavAgentId.h"
-#include "engine/navigation/NavAgentParams.h"
-#include "engine/navigation/NavCrowdSettings.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace engine {

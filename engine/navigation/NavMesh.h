@@ -5,11 +5,7 @@
 
 #include <memory>
 
-#include "engine/navigation/NavAreaMask.h"
-#include "engine/navigation/NavMeshBuildInput.h"
-#include "engine/navigation/NavMeshBuildSettings.h"
-#include "engine/navigation/NavMeshHit.h"
-#include "engine/navigation/NavMeshPath.h"
+#include "engine/navigation/NavigationTypes.h"
 
 namespace engine {
 

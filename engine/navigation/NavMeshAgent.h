@@ -10,8 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
-#include "engine/navigation/NavAgentId.h"
-#include "engine/navigation/NavAgentParams.h"
+#include "engine/navigation/NavigationTypes.h"
 
 namespace engine {
 

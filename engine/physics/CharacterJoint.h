@@ -15,8 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/ColliderId.h"
-#include "engine/physics/JointId.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 

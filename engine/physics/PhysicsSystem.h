@@ -13,7 +13,7 @@
 
 #include "engine/core/ITransformWatcher.h"
 #include "engine/core/IWorldSystem.h"
-#include "engine/physics/ColliderHit.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {

@@ -12,15 +12,9 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
-#include "engine/physics/ColliderDesc.h"
-#include "engine/physics/ColliderId.h"
-#include "engine/physics/ForceMode.h"
-#include "engine/physics/JointDesc.h"
-#include "engine/physics/JointId.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/core/LayerCollisionMatrix.h"
 #include "engine/core/LayerMask.h"
-#include "engine/physics/RaycastHit.h"
-#include "engine/physics/TriggerEvent.h"
 
 namespace engine {
 

@@ -6,8 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/fields/FieldTableFwd.h"
-#include "engine/physics/ForceMode.h"
-#include "engine/physics/MotionType.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/Pose.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/physics/TriggerEvent.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 

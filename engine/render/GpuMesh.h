@@ -3,7 +3,7 @@
 // A mesh uploaded to the GPU (vertex array, vertex and index buffers), drawn as triangles with the
 // position at attribute 0 and the normal at attribute 1. It needs its context to be current.
 
-#include "engine/render/MeshData.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/KeyBinding.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

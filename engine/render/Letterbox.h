@@ -6,7 +6,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/PixelRect.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/LayerVisibility.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/visual/ParticleSystem.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "engine/render/BillboardVertex.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

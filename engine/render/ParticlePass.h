@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
-#include "engine/render/BillboardVertex.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {

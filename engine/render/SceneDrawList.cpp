@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
-#include "engine/render/LayerVisibility.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/visual/Material.h"
 #include "engine/visual/Model.h"
 #include "engine/visual/Renderer.h"

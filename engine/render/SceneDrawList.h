@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/DrawItem.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

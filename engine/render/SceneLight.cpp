@@ -2,7 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/math/Quaternion.h"
-#include "engine/visual/Light.h"
+#include "engine/visual/VisualTypes.h"
 
 namespace engine {
 

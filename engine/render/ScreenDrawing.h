@@ -10,7 +10,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Letterbox.h"
-#include "engine/ui/TextAlignment.h"
+#include "engine/ui/UITypes.h"
 
 struct ImDrawList;
 struct ImFont;

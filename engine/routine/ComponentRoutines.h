@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
+#include "engine/routine/RoutineTypes.h"
 
 namespace engine {
 

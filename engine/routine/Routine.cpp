@@ -1,6 +1,6 @@
 #include "engine/routine/Routine.h"
 
-#include "engine/routine/RoutineRun.h"
+#include "engine/routine/RoutineTypes.h"
 
 namespace engine {
 

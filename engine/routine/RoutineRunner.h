@@ -14,10 +14,8 @@
 #include "engine/core/Disposable.h"
 #include "engine/routine/IRealClock.h"
 #include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
+#include "engine/routine/RoutineTypes.h"
 #include "engine/routine/RoutineOwner.h"
-#include "engine/routine/RoutineRun.h"
-#include "engine/routine/RoutineWait.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/sdk/AdEventInfo.h"
+#include "engine/sdk/SdkTypes.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/sdk/AnalyticsParams.h"
+#include "engine/sdk/SdkTypes.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/tween/RotateMode.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
-#include "engine/tween/RotateMode.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine::Tween {

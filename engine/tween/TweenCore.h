@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/LoopType.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/tween/TweenTarget.h"
 
 namespace engine {

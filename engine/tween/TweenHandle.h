@@ -9,7 +9,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/Scheduler.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/LoopType.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/tween/TweenTarget.h"
 
 namespace engine {

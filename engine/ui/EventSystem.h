@@ -24,12 +24,11 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/IWorldSystem.h"
 #include "engine/core/Ref.h"
-#include "engine/input/Touch.h"
+#include "engine/input/InputTypes.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/CanvasPathResolver.h"
 #include "engine/ui/IPointerRaycaster3D.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/PointerHit.h"
+#include "engine/ui/UITypes.h"
 #include "engine/ui/UIRaycaster.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/math/Vector2.h"
-#include "engine/ui/PointerHit.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 

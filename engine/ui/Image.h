@@ -7,7 +7,7 @@
 
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 

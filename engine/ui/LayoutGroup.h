@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/TextAlignment.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 

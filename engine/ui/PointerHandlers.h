@@ -4,7 +4,7 @@
 // enabled components of active objects; down, click and drag go to the nearest object, from the one
 // under the pointer up through its parents, that has a component taking the event.
 
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 

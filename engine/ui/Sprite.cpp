@@ -1,4 +1,4 @@
-#include "engine/ui/Sprite.h"
+#include "engine/ui/UITypes.h"
 
 #include "engine/fields/FieldTable.h"
 

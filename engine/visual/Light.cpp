@@ -1,4 +1,4 @@
-#include "engine/visual/Light.h"
+#include "engine/visual/VisualTypes.h"
 
 #include "engine/fields/FieldTable.h"
 

@@ -12,7 +12,7 @@
 #include "engine/fields/EnumNames.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Color.h"
-#include "engine/visual/Particle.h"
+#include "engine/visual/VisualTypes.h"
 
 namespace engine {
 

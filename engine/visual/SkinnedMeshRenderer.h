@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/fields/FieldTableFwd.h"
-#include "engine/visual/BlendShape.h"
+#include "engine/visual/VisualTypes.h"
 #include "engine/visual/Renderer.h"
 
 namespace engine {

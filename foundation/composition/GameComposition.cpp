@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "engine/di/ContainerSystem.h"
 #include "foundation/composition/FoundationComponents.h"
 #include "foundation/debug/StateMachineLog.h"

@@ -6,7 +6,7 @@
 
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTable.h"
-#include "foundation/configs/Effect.h"
+#include "foundation/configs/ConfigTypes.h"
 
 namespace Game::Configs {
 

@@ -7,7 +7,7 @@
 
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTable.h"
-#include "foundation/configs/MachineGunParameter.h"
+#include "foundation/configs/ConfigTypes.h"
 #include "foundation/shared/BulletCustomizerAsset.h"
 
 namespace Game::Configs {

@@ -7,8 +7,7 @@
 
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTable.h"
-#include "foundation/configs/EffectType.h"
-#include "foundation/configs/RocketParameter.h"
+#include "foundation/configs/ConfigTypes.h"
 
 namespace Game::Configs {
 

@@ -5,7 +5,7 @@
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ReactiveCommand.h"
 #include "engine/reactive/Unit.h"
-#include "foundation/data/DroneUpgradeType.h"
+#include "foundation/data/ItemData.h"
 #include "foundation/data/PlayerData.h"
 
 namespace Game::Scripts::Infrastructure {

@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "foundation/configs/DroneWeaponType.h"
-#include "foundation/data/DroneItemData.h"
-#include "foundation/data/MachineGunItemData.h"
-#include "foundation/data/RocketItemData.h"
-#include "foundation/data/SpecialWeaponData.h"
+#include "foundation/data/ItemData.h"
 #include "foundation/events/LevelResultType.h"
-#include "foundation/events/WaveData.h"
+#include "foundation/events/LevelTypes.h"
 
 namespace Game::Scripts::Infrastructure {
 

@@ -4,8 +4,7 @@
 // ended, lobby unlocks and the player's hits. One instance, made by the composition root.
 
 #include "engine/reactive/ReactiveCommand.h"
-#include "foundation/events/SceneType.h"
-#include "foundation/events/WaveData.h"
+#include "foundation/events/LevelTypes.h"
 #include "foundation/shared/GameItemData.h"
 #include "foundation/shared/HitData.h"
 

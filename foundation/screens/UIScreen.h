@@ -3,6 +3,9 @@
 // The base of every screen: shows and hides its panel by fading the canvas group of its own object,
 // with events around each fade. It never changes its object's active state.
 
+#include <cstdint>
+#include <span>
+
 #include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,11 +13,31 @@
 #include "engine/reactive/ReactiveCommand.h"
 #include "engine/reactive/Unit.h"
 #include "engine/tween/TweenHandle.h"
-#include "foundation/screens/ScreenType.h"
+#include "engine/fields/EnumNames.h"
 
 namespace engine {
 class CanvasGroup;
 }  // namespace engine
+
+// What kind of panel a screen is; only popups are tracked by the screens controller.
+namespace Game::UI::Enum {
+
+enum class ScreenType : std::int32_t {
+    Screen = 0,
+    Popup = 1,
+    Element = 2,
+};
+
+inline std::span<const engine::EnumName<ScreenType>> DescribeEnum(ScreenType) {
+    static constexpr engine::EnumName<ScreenType> names[] = {
+        {"Screen", ScreenType::Screen},
+        {"Popup", ScreenType::Popup},
+        {"Element", ScreenType::Element},
+    };
+    return names;
+}
+
+}  // namespace Game::UI::Enum
 
 namespace Game::UI {
 

@@ -7,7 +7,7 @@
 #include "app/src/GameWorld.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/camera/CameraSystem.h"
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"

@@ -9,7 +9,7 @@
 #include "app/src/ExitCode.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavigationSystem.h"
-#include "engine/visual/Light.h"
+#include "engine/visual/VisualTypes.h"
 #include "engine/visual/PostProcessVolume.h"
 #include "foundation/configs/SceneConfig.h"
 #include "foundation/scenes/ISceneController.h"

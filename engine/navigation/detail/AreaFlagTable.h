@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/navigation/NavAreaMask.h"
+#include "engine/navigation/NavigationTypes.h"
 
 namespace engine::navigation_detail {
 

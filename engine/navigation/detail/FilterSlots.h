@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/navigation/NavAreaMask.h"
+#include "engine/navigation/NavigationTypes.h"
 
 namespace engine::navigation_detail {
 

@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "engine/navigation/NavMeshBuildInput.h"
-#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/navigation/detail/NavMeshData.h"
 
 namespace engine::navigation_detail {

@@ -8,8 +8,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include "engine/math/Bounds.h"
-#include "engine/navigation/NavAreaMask.h"
-#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/navigation/detail/AreaFlagTable.h"
 
 namespace engine::navigation_detail {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "engine/navigation/NavMeshBuildInput.h"
+#include "engine/navigation/NavigationTypes.h"
 
 namespace engine::navigation_detail {
 

@@ -6,7 +6,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Pose.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine::physics_detail {
 

@@ -14,7 +14,7 @@
 #include "engine/math/Ray.h"
 #include "engine/core/LayerCollisionMatrix.h"
 #include "engine/core/LayerMask.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/physics/detail/ColliderRecord.h"
 #include "engine/physics/detail/JointRecord.h"

@@ -8,10 +8,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/ColliderId.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/MotionType.h"
-#include "engine/physics/Pose.h"
 
 namespace engine::physics_detail {
 

@@ -10,9 +10,7 @@
 #include <optional>
 
 #include "engine/math/Quaternion.h"
-#include "engine/physics/ColliderId.h"
-#include "engine/physics/JointDesc.h"
-#include "engine/physics/JointId.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine::physics_detail {
 

@@ -8,7 +8,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/LayerCollisionMatrix.h"
-#include "engine/physics/TriggerEvent.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/detail/ColliderRecord.h"
 #include "engine/physics/detail/TriggerTree.h"
 

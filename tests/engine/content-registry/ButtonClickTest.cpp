@@ -13,7 +13,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UITypes.h"
 #include "tests/engine/content-registry/AssetLibraryFixture.h"
 
 namespace engine::testing {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Destroy.h"
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "tests/engine/di/ContainerFixture.h"
 
 namespace engine::di::testing {

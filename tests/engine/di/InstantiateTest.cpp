@@ -7,7 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "tests/engine/di/ContainerFixture.h"
 
 namespace engine::di::testing {

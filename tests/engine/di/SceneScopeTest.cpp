@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "tests/engine/di/ContainerFixture.h"
 
 namespace engine::di::testing {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Services.h"
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "engine/di/ScopeBuilder.h"
 #include "tests/engine/di/Installers.h"
 #include "tests/engine/di/Probes.h"

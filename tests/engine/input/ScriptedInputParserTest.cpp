@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/input/ScriptedInputError.h"
+#include "engine/input/InputTypes.h"
 #include "engine/input/ScriptedInputParser.h"
 
 namespace engine::testing {

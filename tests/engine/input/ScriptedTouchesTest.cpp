@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/ScriptedInputError.h"
+#include "engine/input/InputTypes.h"
 #include "tests/engine/input/InputFixture.h"
 
 namespace engine::testing {

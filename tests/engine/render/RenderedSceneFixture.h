@@ -23,7 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/visual/Light.h"
+#include "engine/visual/VisualTypes.h"
 #include "engine/visual/MeshRenderer.h"
 #include "tests/engine/render/GlDriverPin.h"
 

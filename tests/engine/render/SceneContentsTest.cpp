@@ -10,7 +10,7 @@
 #include "engine/render/SceneDrawList.h"
 #include "engine/render/SceneLight.h"
 #include "engine/scene/World.h"
-#include "engine/visual/Light.h"
+#include "engine/visual/VisualTypes.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleSystem.h"
 #include "engine/visual/SkinnedMeshRenderer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/input/ScriptedInputError.h"
+#include "engine/input/InputTypes.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Button.h"
 #include "tests/engine/ui/FakeColliders.h"

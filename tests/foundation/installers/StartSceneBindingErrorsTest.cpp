@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/di/ContainerError.h"
+#include "engine/di/DiTypes.h"
 #include "tests/foundation/installers/BootFixture.h"
 
 namespace Game::Scripts::Installers::Testing {
