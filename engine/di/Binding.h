@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/di/DiTypes.h"
+#include "engine/di/BindingProduct.h"
 
 namespace engine::di {
 

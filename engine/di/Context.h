@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/IInstaller.h"
 #include "engine/di/Scope.h"
-#include "engine/di/DiTypes.h"
+#include "engine/di/ScopeObjects.h"
 #include "engine/fields/FieldTableFwd.h"
 
 namespace engine::di {

@@ -14,7 +14,7 @@
 #include "engine/core/IObjectFactory.h"
 #include "engine/di/Binding.h"
 #include "engine/di/Resolver.h"
-#include "engine/di/DiTypes.h"
+#include "engine/di/ScopeObjects.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/core/TypeName.h"
+#include "engine/di/BindingOptions.h"
 #include "engine/di/DiTypes.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Scope.h"
