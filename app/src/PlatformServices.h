@@ -1,7 +1,7 @@
 #pragma once
 
 // The platform one run of the game stands on, owned together: the key-value store in the data directory,
-// the application facts, haptics, audio, and the local SDK stand-ins with the account settings. The
+// the application facts (with the version the build gives the app), haptics, audio, and the local SDK stand-ins with the account settings. The
 // world's services find each by its interface and by its local class, which tests and the viewer script.
 
 #include "engine/audio/RecordingAudioManager.h"
