@@ -4,7 +4,14 @@
 # that only shows in one file alone (-DDRONE_UNITY_BUILD=OFF -DDRONE_PRECOMPILED_HEADERS=OFF).
 option(DRONE_UNITY_BUILD "Compile each target's sources in batches, one compiler run per batch" ON)
 set(DRONE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
-option(DRONE_PRECOMPILED_HEADERS "Precompile the standard and GoogleTest headers once for all targets" ON)
+# ccache cannot cache a compile that uses a precompiled header unless told to be sloppy about it, so
+# under a compiler launcher the cache does the work instead.
+set(pch_default ON)
+if(CMAKE_CXX_COMPILER_LAUNCHER OR DEFINED ENV{CMAKE_CXX_COMPILER_LAUNCHER})
+  set(pch_default OFF)
+endif()
+option(DRONE_PRECOMPILED_HEADERS "Precompile the standard and GoogleTest headers once for all targets"
+       ${pch_default})
 option(DRONE_FULL_DEBUG_INFO "Full debug info (variables and types) in RelWithDebInfo, not only line tables" OFF)
 set(DRONE_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation of the test executables' own code")
 option(DRONE_USE_LLD "Link with lld when the compiler can use it" ON)
