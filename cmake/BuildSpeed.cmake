@@ -13,7 +13,13 @@ endif()
 option(DRONE_PRECOMPILED_HEADERS "Precompile the standard and GoogleTest headers once for all targets"
        ${pch_default})
 option(DRONE_FULL_DEBUG_INFO "Full debug info (variables and types) in RelWithDebInfo, not only line tables" OFF)
-set(DRONE_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation of the test executables' own code")
+# Under the sanitizers the instrumentation is what counts, and it compiles at half the cost unoptimised.
+set(test_optimization_default -O1)
+if(DRONE_SANITIZE)
+  set(test_optimization_default -O0)
+endif()
+set(DRONE_TEST_OPTIMIZATION ${test_optimization_default} CACHE STRING
+    "Optimisation of the test executables' own code")
 option(DRONE_USE_LLD "Link with lld when the compiler can use it" ON)
 
 # Line tables keep stack traces, sanitizer reports and stepping by line; a later -g level overrides the
