@@ -4,12 +4,17 @@
 
 #include "engine/core/Services.h"
 
+#ifndef DRONE_APP_VERSION
+#error "DRONE_APP_VERSION is the project version, given by app/CMakeLists.txt"
+#endif
+
 namespace dronegame {
 
 PlatformServices::PlatformServices(const engine::DataDirectory& dataDirectory,
                                    const engine::ContentRoot& content, engine::SoundBank soundBank)
     : lock(dataDirectory),
       store(dataDirectory, lock),
+      application(DRONE_APP_VERSION),
       audio(std::move(soundBank)),
       accounts(engine::SdkAccountSettings::Load(
           engine::SdkAccountSettings::Locate(content.Directory(), dataDirectory))),

@@ -1,8 +1,8 @@
 #pragma once
 
 // The platform one run of the game stands on, owned together: the lock on the data directory (one running
-// game per folder), the key-value store in it,
-// the application facts, haptics, audio, and the local SDK stand-ins with the account settings. The
+// game per folder), the key-value store in it, the application facts (with the version the build gives the
+// app), haptics, audio, and the local SDK stand-ins with the account settings. The
 // world's services find each by its interface and by its local class, which tests and the viewer script.
 
 #include "engine/audio/RecordingAudioManager.h"

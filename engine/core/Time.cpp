@@ -20,14 +20,6 @@ void Time::SetTimeScale(float scale) {
     timeScale = scale;
 }
 
-void Time::SetTargetFrameRate(int framesPerSecond) {
-    if (framesPerSecond <= 0) {
-        throw std::invalid_argument("Time::SetTargetFrameRate: the rate must be positive, got " +
-                                    std::to_string(framesPerSecond));
-    }
-    targetFrameRate = framesPerSecond;
-}
-
 void Time::BeginFrame(double unscaledSeconds) {
     if (!(unscaledSeconds >= 0.0)) {
         throw std::invalid_argument("Time::BeginFrame: a frame cannot last " +

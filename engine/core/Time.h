@@ -10,7 +10,6 @@ namespace engine {
 class Time {
 public:
     static constexpr float fixedDeltaTime = 0.02f;
-    static constexpr int defaultTargetFrameRate = 60;
 
     // Scaled seconds of this frame; inside a physics step, the fixed step.
     float DeltaTime() const { return inFixedStep ? fixedDeltaTime : scaledDeltaSeconds; }
@@ -28,10 +27,6 @@ public:
 
     // Frames begun so far: 0 before the first frame, 1 during it.
     std::uint64_t FrameCount() const { return frameCount; }
-
-    // The rate the viewer's loop aims for; the deterministic clock ignores it.
-    int TargetFrameRate() const { return targetFrameRate; }
-    void SetTargetFrameRate(int framesPerSecond);
 
     // Frame loop side: starts a frame of the given real duration.
     void BeginFrame(double unscaledSeconds);
@@ -51,7 +46,6 @@ private:
     double fixedAccumulator = 0.0;
     float timeScale = 1.0f;
     std::uint64_t frameCount = 0;
-    int targetFrameRate = defaultTargetFrameRate;
     bool inFixedStep = false;
 };
 

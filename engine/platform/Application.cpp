@@ -4,13 +4,7 @@
 #include <string>
 #include <utility>
 
-#ifndef DRONE_APP_VERSION
-#error "DRONE_APP_VERSION must be defined by the build (engine/CMakeLists.txt)"
-#endif
-
 namespace engine {
-
-Application::Application() : Application(DRONE_APP_VERSION) {}
 
 Application::Application(std::string version) : version(std::move(version)) {
     if (this->version.empty()) throw std::invalid_argument("Application: the version string is empty");

@@ -6,13 +6,12 @@
 
 namespace engine {
 
-// The local application facts: the build's version, reachability as a setting (on unless a test or
-// the app turns it off), and the target frame rate as a plain value that the frame loop reads.
+// The local application facts: the version the application is given by its build, reachability as a
+// setting (on unless a test or the app turns it off), and the target frame rate as a plain value that the
+// frame loop reads.
 class Application final : public IApplication {
 public:
-    // The build's version (DRONE_APP_VERSION).
-    Application();
-    // Another version, for tests of the saved-record version rule.
+    // Throws std::invalid_argument when the version is empty.
     explicit Application(std::string version);
 
     const std::string& Version() const override { return version; }

@@ -71,6 +71,7 @@ TEST_F(GameWorldTest, provides_the_engine_systems_and_platform_services_with_the
         services.Require<engine::SdkAccountSettings>();
     });
     EXPECT_EQ(services.GetLayers().NameToLayer("Unit"), 7);
+    EXPECT_EQ(services.Require<engine::IApplication>().Version(), DRONE_PROJECT_VERSION);
 
     services.Require<engine::IKeyValueStore>().SetString("Key", "Value");
     EXPECT_TRUE(std::filesystem::is_regular_file(temporary.Path() / "data" / "store.json"));

@@ -76,10 +76,8 @@ TEST(Time, RejectsImpossibleValues) {
     Time time;
     EXPECT_THROW(time.SetTimeScale(-1.0f), std::invalid_argument);
     EXPECT_THROW(time.SetTimeScale(std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);
-    EXPECT_THROW(time.SetTargetFrameRate(0), std::invalid_argument);
     EXPECT_THROW(time.BeginFrame(-0.01), std::invalid_argument);
     EXPECT_EQ(time.TimeScale(), 1.0f);
-    EXPECT_EQ(time.TargetFrameRate(), 60);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ protected:
     engine::LogCapture log;
     Journal journal;
     JournalingStore store;
-    engine::Application application;
+    engine::Application application{"2.18"};
     engine::RecordingHaptics haptics;
     engine::RecordingAudioManager audio{engine::SoundBank{}};
     const dronegame::GameContent content{engine::ContentRoot::SourceTree(), {}, LobbyAndFiveLevels(), {}};
