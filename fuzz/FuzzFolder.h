@@ -29,8 +29,8 @@ inline const std::filesystem::path& Folder() {
 
 inline void WriteFile(const std::filesystem::path& file, std::string_view contents) {
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(contents.data(),
-                                                                 static_cast<std::streamsize>(contents.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(contents.data(), static_cast<std::streamsize>(contents.size()));
 }
 
 inline std::string_view Text(const unsigned char* data, std::size_t size) {

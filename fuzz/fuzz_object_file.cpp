@@ -25,8 +25,9 @@ namespace {
 const std::filesystem::path& ContentFolder() {
     static const std::filesystem::path folder = [] {
         const auto made = fuzz::Folder() / "content";
-        fuzz::WriteFile(made / "templates/unit.json",
-                        R"({"name": "Unit", "components": [{"type": "Target", "id": "t", "fields": {"value": 3}}],
+        fuzz::WriteFile(
+            made / "templates/unit.json",
+            R"({"name": "Unit", "components": [{"type": "Target", "id": "t", "fields": {"value": 3}}],
                             "children": [{"name": "Body", "components": [{"type": "Probe"}]}]})");
         fuzz::WriteFile(made / "templates/squad.json",
                         R"({"name": "Squad", "children": [{"template": "templates/unit.json", "name": "A"},

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace dronegame {
 

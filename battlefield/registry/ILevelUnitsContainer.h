@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "battlefield/units/UnitTypes.h"
 #include "engine/math/Vector3.h"
 #include "engine/reactive/ReactiveCommand.h"
-#include "battlefield/units/UnitTypes.h"
 
 namespace engine {
 class Transform;

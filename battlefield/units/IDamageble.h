@@ -3,10 +3,10 @@
 // Everything the weapons can hit: soldiers, vehicles, troop carriers, buildings and exploding props.
 // The units registry knows them all by this interface and answers the weapons' target queries with it.
 
+#include "battlefield/units/UnitTypes.h"
 #include "engine/core/Disposable.h"
 #include "engine/math/Vector3.h"
 #include "engine/reactive/ReactiveCommand.h"
-#include "battlefield/units/UnitTypes.h"
 
 namespace engine {
 class Transform;

@@ -23,7 +23,8 @@ std::string SiblingObjects(int count) {
 std::string SiblingKeys(int count) {
     std::string text = "{";
     for (int i = 0; i < count; ++i) {
-        text += (i == 0 ? "" : ", ") + std::string("\"key") + std::to_string(i) + "\": {\"v\": " + std::to_string(i) + "}";
+        text += (i == 0 ? "" : ", ") + std::string("\"key") + std::to_string(i) +
+                "\": {\"v\": " + std::to_string(i) + "}";
     }
     return text + "}";
 }

@@ -83,7 +83,8 @@ void InstantiateUnitThroughScope(benchmark::State& state) {
     auto source = std::make_shared<engine::CodeSceneSource>();
     source->Add("Start", [](engine::Scene& scene, engine::World&) {
         engine::GameObject& root = scene.CreateRoot("Context");
-        auto& installer = root.AddComponent<Installer>([](ScopeBuilder& builder) { builder.BindInterfaces<Radar, IRadar>(); });
+        auto& installer = root.AddComponent<Installer>(
+            [](ScopeBuilder& builder) { builder.BindInterfaces<Radar, IRadar>(); });
         root.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
     });
     world.GetSceneManager().SetSource(source);
@@ -93,7 +94,8 @@ void InstantiateUnitThroughScope(benchmark::State& state) {
     const engine::ObjectTemplate unit("Unit", [parts](engine::GameObject& root) {
         root.CreateChild("Turret").AddComponent<Gun>();
         for (int i = 0; i < parts; ++i) root.CreateChild("Part").AddComponent<Part>();
-        auto& installer = root.AddComponent<Installer>([](ScopeBuilder& builder) { builder.BindFromChildren<Gun>(); });
+        auto& installer =
+            root.AddComponent<Installer>([](ScopeBuilder& builder) { builder.BindFromChildren<Gun>(); });
         root.AddComponent<engine::di::GameObjectContext>().AddInstaller(installer);
     });
     Scope& scene = *container.SceneScope(world.GetSceneManager().StartScene());

@@ -23,7 +23,8 @@ std::vector<BodySpec> MakeStaticScatter(int count) {
                 body.shape = CapsuleShape{size(random) * 0.25f, size(random)};
                 break;
         }
-        body.pose = {{across(random), size(random), across(random)}, Quaternion::Euler(0.0f, turn(random), 0.0f)};
+        body.pose = {{across(random), size(random), across(random)},
+                     Quaternion::Euler(0.0f, turn(random), 0.0f)};
         body.layer = i % 8;
         bodies.push_back(body);
     }

@@ -1,13 +1,15 @@
 #include "bench/physics/RawBulletScene.h"
 
-#include <algorithm>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 namespace engine::bench {
 namespace {
 
-btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 
 btTransform ToBullet(const Pose& pose) {
     return btTransform(btQuaternion(pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w),
@@ -25,7 +27,8 @@ std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& shape) {
         return std::make_unique<btSphereShape>(sphere->radius);
     }
     const auto& capsule = std::get<CapsuleShape>(shape);
-    return std::make_unique<btCapsuleShape>(capsule.radius, std::max(0.0f, capsule.height - 2.0f * capsule.radius));
+    return std::make_unique<btCapsuleShape>(capsule.radius,
+                                            std::max(0.0f, capsule.height - 2.0f * capsule.radius));
 }
 
 }  // namespace
@@ -84,6 +87,8 @@ RawBulletScene::~RawBulletScene() {
     }
 }
 
-void RawBulletScene::Step(float fixedDelta) { parts->world.stepSimulation(fixedDelta, 0, fixedDelta); }
+void RawBulletScene::Step(float fixedDelta) {
+    parts->world.stepSimulation(fixedDelta, 0, fixedDelta);
+}
 
 }  // namespace engine::bench

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/animation/AnimationSystem.h"
-#include "engine/animation/IAnimatorIKListener.h"
 #include "engine/animation/AnimatorTypes.h"
+#include "engine/animation/IAnimatorIKListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"

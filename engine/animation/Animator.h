@@ -14,8 +14,8 @@
 
 #include "engine/animation/AnimationEventReceivers.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/AnimatorTypes.h"
 #include "engine/animation/AnimatorPlayback.h"
+#include "engine/animation/AnimatorTypes.h"
 #include "engine/core/Component.h"
 #include "engine/fields/EnumNames.h"
 #include "engine/fields/FieldTableFwd.h"

@@ -1,5 +1,4 @@
 #include "engine/camera/CameraTypes.h"
-
 #include "engine/fields/FieldTable.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // Follows the live virtual camera of a brain or a state-driven camera: when the live camera changes it
 // blends from the last view it gave to the new camera's state.
 
-#include "engine/camera/CameraTypes.h"
 #include "engine/camera/CameraState.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

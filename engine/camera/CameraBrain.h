@@ -4,8 +4,8 @@
 // camera at its state and giving it its field of view, blending by `defaultBlend` when the live camera
 // changes. With no virtual camera enabled it leaves the camera where it is.
 
-#include "engine/camera/CameraTypes.h"
 #include "engine/camera/CameraBlender.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/core/Component.h"
 #include "engine/fields/FieldTableFwd.h"
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/camera/ImpulseManager.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/camera/ImpulseManager.h"
 #include "engine/core/Disposable.h"
 #include "engine/core/IWorldSystem.h"
 #include "engine/core/Ref.h"

@@ -3,8 +3,8 @@
 // Moves its object along a dolly path at a speed (in its position units per second, scaled time),
 // facing along the path. At an end of an open path it stops there; on a looped path it goes round.
 
-#include "engine/camera/DollyPath.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/camera/DollyPath.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/FieldTableFwd.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/camera/CameraTypes.h"
 #include "engine/camera/CameraBlender.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/FieldTableFwd.h"

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "engine/camera/DollyPath.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/camera/DollyPath.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

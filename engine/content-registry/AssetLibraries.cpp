@@ -29,8 +29,9 @@ AssetLibraries::AssetLibraries(TemplateLibrary& templates)
                 [this](std::type_index, std::string_view path) { return Resolved(sprites.Find(path)); });
     catalog.Add(AssetKind::AnimatorController, std::type_index(typeid(AnimatorController*)),
                 [this](std::type_index, std::string_view path) { return Resolved(controllers.Find(path)); });
-    catalog.Add(AssetKind::RenderTexture, std::type_index(typeid(RenderTexture*)),
-                [this](std::type_index, std::string_view path) { return Resolved(renderTextures.Find(path)); });
+    catalog.Add(
+        AssetKind::RenderTexture, std::type_index(typeid(RenderTexture*)),
+        [this](std::type_index, std::string_view path) { return Resolved(renderTextures.Find(path)); });
     catalog.Add(AssetKind::ParticleEffect, std::type_index(typeid(IObjectFactory*)),
                 [&templates](std::type_index, std::string_view path) -> AssetResolution {
                     TemplateLookup found = templates.LoadForField(path);

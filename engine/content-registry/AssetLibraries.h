@@ -1,9 +1,9 @@
 #pragma once
 
 // The asset libraries of one world beside its templates: materials, sprites, animator controllers,
-// render textures and data assets, each registered with the template library's catalogue (with particle effects, which are
-// templates whose root has a ParticleSystem) so that every asset field resolves when content loads, and
-// provided to the world's services.
+// render textures and data assets, each registered with the template library's catalogue (with particle
+// effects, which are templates whose root has a ParticleSystem) so that every asset field resolves when
+// content loads, and provided to the world's services.
 
 #include "engine/content-registry/AnimatorControllerLibrary.h"
 #include "engine/content-registry/MaterialLibrary.h"

@@ -35,11 +35,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/visual/VisualTypes.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleSystem.h"
 #include "engine/visual/PostProcessVolume.h"
 #include "engine/visual/SkinnedMeshRenderer.h"
+#include "engine/visual/VisualTypes.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The render textures of one world by content path ("textures/item_preview.json", holding
-// {"kind": "render texture", "width": 512, "height": 512}), each file read once, so the camera that draws into a texture and the
-// raw images that show it hold the same one. Provide it to the world's services.
+// {"kind": "render texture", "width": 512, "height": 512}), each file read once, so the camera that draws
+// into a texture and the raw images that show it hold the same one. Provide it to the world's services.
 
 #include <string>
 #include <string_view>

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "engine/content/ComponentType.h"
-#include "engine/fields/FieldTable.h"
 #include "engine/core/GameObject.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 

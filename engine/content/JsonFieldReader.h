@@ -12,9 +12,9 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/IAssetResolver.h"
-#include "engine/fields/FieldTable.h"
 #include "engine/content/IFieldReferences.h"
 #include "engine/core/Layers.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "engine/fields/FieldTable.h"
 #include "engine/content/IReferenceIds.h"
 #include "engine/core/Layers.h"
+#include "engine/fields/FieldTable.h"
 
 namespace engine {
 

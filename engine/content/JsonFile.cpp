@@ -45,7 +45,9 @@ nlohmann::ordered_json ParseJsonText(std::string_view text, std::string_view fil
     JsonReadOptions options;
     options.maxDepth = maxContentDepth;
     // The reader keeps one value of a repeated key; content treats that as a mistake.
-    options.onDuplicateKey = [&](const std::string& path) { issues.push_back({file, path, "duplicate key"}); };
+    options.onDuplicateKey = [&](const std::string& path) {
+        issues.push_back({file, path, "duplicate key"});
+    };
     Json json;
     try {
         json = ReadOrderedJson(text, options);
@@ -60,13 +62,13 @@ nlohmann::ordered_json ParseJsonText(std::string_view text, std::string_view fil
                 problem = "a number beyond the range of a double";
                 break;
             case JsonReadError::Kind::TooDeep:
-                problem = "lists and objects nested deeper than " + std::to_string(maxContentDepth) + " levels";
+                problem =
+                    "lists and objects nested deeper than " + std::to_string(maxContentDepth) + " levels";
                 break;
         }
-        throw ContentError(ContentIssue{
-            file, "",
-            "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                problem});
+        throw ContentError(ContentIssue{file, "",
+                                        "malformed JSON at line " + std::to_string(line) + ", column " +
+                                            std::to_string(column) + ": " + problem});
     }
     ThrowIfAny(std::move(issues));
     return json;

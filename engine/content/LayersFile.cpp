@@ -16,7 +16,9 @@ struct LayerName {
     std::vector<std::string> ignores;
 
     static void DescribeFields(FieldTable<LayerName>& table) {
-        table.Field("index", &LayerName::index).Field("name", &LayerName::name).Field("ignores", &LayerName::ignores);
+        table.Field("index", &LayerName::index)
+            .Field("name", &LayerName::name)
+            .Field("ignores", &LayerName::ignores);
     }
 };
 
@@ -30,7 +32,9 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-std::string PathOf(std::size_t entry) { return "layers[" + std::to_string(entry) + "]"; }
+std::string PathOf(std::size_t entry) {
+    return "layers[" + std::to_string(entry) + "]";
+}
 
 }  // namespace
 

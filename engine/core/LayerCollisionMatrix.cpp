@@ -8,14 +8,16 @@ namespace {
 
 void RequireLayer(int layer, const char* where) {
     if (!LayerMask::IsValidLayer(layer)) {
-        throw std::out_of_range(std::string("LayerCollisionMatrix::") + where + ": layer " + std::to_string(layer) +
-                                " is outside 0..31");
+        throw std::out_of_range(std::string("LayerCollisionMatrix::") + where + ": layer " +
+                                std::to_string(layer) + " is outside 0..31");
     }
 }
 
 }  // namespace
 
-LayerCollisionMatrix::LayerCollisionMatrix() { rows.fill(0xFFFFFFFFu); }
+LayerCollisionMatrix::LayerCollisionMatrix() {
+    rows.fill(0xFFFFFFFFu);
+}
 
 void LayerCollisionMatrix::SetCollides(int layerA, int layerB, bool collides) {
     RequireLayer(layerA, "SetCollides");

@@ -17,9 +17,7 @@ struct LayerMask {
     static constexpr LayerMask All() { return {0xFFFFFFFFu}; }
     static constexpr LayerMask DefaultRaycastLayers() { return {~(1u << kIgnoreRaycastLayer)}; }
     // Layers outside 0..31 give the empty mask.
-    static constexpr LayerMask FromLayer(int layer) {
-        return {IsValidLayer(layer) ? 1u << layer : 0u};
-    }
+    static constexpr LayerMask FromLayer(int layer) { return {IsValidLayer(layer) ? 1u << layer : 0u}; }
     static constexpr bool IsValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
     constexpr bool Contains(int layer) const { return IsValidLayer(layer) && (bits & (1u << layer)) != 0; }

@@ -73,7 +73,8 @@ void Transform::MarkWorldDirty() {
 
 void Transform::SetWatcher(ITransformWatcher* newWatcher) {
     if (watcher && newWatcher && watcher != newWatcher) {
-        throw std::logic_error("Transform::SetWatcher: '" + owner.Path() + "' is watched by another system already");
+        throw std::logic_error("Transform::SetWatcher: '" + owner.Path() +
+                               "' is watched by another system already");
     }
     watcher = newWatcher;
 }

@@ -14,8 +14,8 @@ Binding::Binding(std::string description, Shape shape, bool madeAtBuild, Make ma
 const BindingProduct& Binding::Get(Scope& owner, const Resolver& requester) {
     if (state == State::Made) return product;
     if (state == State::Making) {
-        throw ContainerError(owner.Name() + ": dependency cycle: " + description + " is needed while it is made (" +
-                             requester.Requesters() + ")");
+        throw ContainerError(owner.Name() + ": dependency cycle: " + description +
+                             " is needed while it is made (" + requester.Requesters() + ")");
     }
     state = State::Making;
     try {

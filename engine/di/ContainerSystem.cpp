@@ -14,7 +14,9 @@ namespace engine::di {
 
 namespace {
 
-std::string Quoted(const Scene& scene) { return "scene '" + scene.Name() + "'"; }
+std::string Quoted(const Scene& scene) {
+    return "scene '" + scene.Name() + "'";
+}
 
 std::vector<Component*> Every(const Scene& scene, bool (*matches)(Component&)) {
     std::vector<Component*> found;
@@ -56,8 +58,9 @@ ContainerSystem::~ContainerSystem() {
     } catch (const std::exception& error) {
         Log::Error(std::string("ContainerSystem: tearing the project scope down failed: ") + error.what());
     } catch (...) {
-        Log::Error("ContainerSystem: tearing the project scope down failed with an exception that is not a "
-                   "std::exception");
+        Log::Error(
+            "ContainerSystem: tearing the project scope down failed with an exception that is not a "
+            "std::exception");
     }
 }
 
@@ -79,7 +82,8 @@ Scope* ContainerSystem::SceneScope(const Scene& scene) const {
 
 Scope& ContainerSystem::ParentScopeOf(const Scene& scene, const SceneContext& context) const {
     if (project->GetState() != Scope::State::Initialized) {
-        throw std::logic_error(Quoted(scene) + ": the project scope is not built yet (ContainerSystem::BuildProjectScope)");
+        throw std::logic_error(Quoted(scene) +
+                               ": the project scope is not built yet (ContainerSystem::BuildProjectScope)");
     }
     const SceneManager& scenes = world.GetSceneManager();
     const Scene& start = scenes.StartScene();
@@ -87,7 +91,8 @@ Scope& ContainerSystem::ParentScopeOf(const Scene& scene, const SceneContext& co
     if (context.ParentSceneName().empty()) {
         Scope* application = SceneScope(start);
         if (!application) {
-            throw ContainerError(Quoted(scene) + ": its parent, the start " + Quoted(start) + ", has no scope");
+            throw ContainerError(Quoted(scene) + ": its parent, the start " + Quoted(start) +
+                                 ", has no scope");
         }
         return *application;
     }
@@ -97,7 +102,8 @@ Scope& ContainerSystem::ParentScopeOf(const Scene& scene, const SceneContext& co
         throw ContainerError(Quoted(scene) + ": its parent is the active scene, which is itself");
     }
     if (!named) {
-        throw ContainerError(Quoted(scene) + ": its parent scene '" + context.ParentSceneName() + "' is not loaded");
+        throw ContainerError(Quoted(scene) + ": its parent scene '" + context.ParentSceneName() +
+                             "' is not loaded");
     }
     Scope* parent = SceneScope(*named);
     if (!parent) throw ContainerError(Quoted(scene) + ": its parent " + Quoted(*named) + " has no scope");
@@ -105,7 +111,9 @@ Scope& ContainerSystem::ParentScopeOf(const Scene& scene, const SceneContext& co
 }
 
 void ContainerSystem::OnSceneBuilt(Scene& scene) {
-    const auto isContext = [](Component& component) { return dynamic_cast<SceneContext*>(&component) != nullptr; };
+    const auto isContext = [](Component& component) {
+        return dynamic_cast<SceneContext*>(&component) != nullptr;
+    };
     const std::vector<Component*> found = Every(scene, isContext);
     if (found.empty()) {
         RequireNothingToInject(scene);

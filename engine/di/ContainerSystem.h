@@ -11,8 +11,8 @@
 #include "engine/core/IWorldSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/di/IInstaller.h"
-#include "engine/di/Scope.h"
 #include "engine/di/SceneContext.h"
+#include "engine/di/Scope.h"
 #include "engine/di/ScopeList.h"
 #include "engine/scene/ISceneListener.h"
 

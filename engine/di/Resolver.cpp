@@ -18,10 +18,16 @@ std::string Resolver::Requesters() const {
     return chain;
 }
 
-void* Resolver::ResolveOne(const TypeKey& key) const { return scope.ResolveOne(key, *this); }
+void* Resolver::ResolveOne(const TypeKey& key) const {
+    return scope.ResolveOne(key, *this);
+}
 
-void* Resolver::TryResolveOne(const TypeKey& key) const { return scope.TryResolveOne(key, *this); }
+void* Resolver::TryResolveOne(const TypeKey& key) const {
+    return scope.TryResolveOne(key, *this);
+}
 
-std::vector<void*> Resolver::ResolveList(const TypeKey& key) const { return scope.ResolveList(key, *this); }
+std::vector<void*> Resolver::ResolveList(const TypeKey& key) const {
+    return scope.ResolveList(key, *this);
+}
 
 }  // namespace engine::di

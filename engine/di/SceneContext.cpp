@@ -24,7 +24,8 @@ void SceneContext::BuildSceneScope(Scope& parent) {
 
 void SceneContext::InitializeScopes() {
     Scope* scope = GetScope();
-    if (!scope) throw std::logic_error("SceneContext on '" + GetGameObject().Path() + "': initialised before built");
+    if (!scope)
+        throw std::logic_error("SceneContext on '" + GetGameObject().Path() + "': initialised before built");
     scope->Initialize();
     for (Scope* objectScope : std::exchange(objectScopes, {})) objectScope->Initialize();
 }

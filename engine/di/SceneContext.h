@@ -25,7 +25,8 @@ public:
     // Builds the scene's scope under `parent`, then injects every object of the scene from it (object
     // contexts met on the way build theirs).
     void BuildSceneScope(Scope& parent);
-    // Initialise hooks: the scene's scope, then the object scopes built with it, in the order they were built.
+    // Initialise hooks: the scene's scope, then the object scopes built with it, in the order they were
+    // built.
     void InitializeScopes();
 
 private:

@@ -55,12 +55,20 @@ void ReportHookFailure(const std::string& scope, const Binding& binding, const c
 }  // namespace
 
 Scope::Scope(std::string name, Services& services, ScopeList* ticking)
-    : name(std::move(name)), services(services), parent(nullptr), ticking(ticking), objects(ScopeObjects::None()) {
+    : name(std::move(name)),
+      services(services),
+      parent(nullptr),
+      ticking(ticking),
+      objects(ScopeObjects::None()) {
     if (ticking) ticking->Add(*this);
 }
 
 Scope::Scope(std::string name, Scope& parent, ScopeObjects objects)
-    : name(std::move(name)), services(parent.services), parent(&parent), ticking(parent.ticking), objects(objects) {
+    : name(std::move(name)),
+      services(parent.services),
+      parent(&parent),
+      ticking(parent.ticking),
+      objects(objects) {
     if (parent.state == State::Installing || parent.state == State::Disposed) {
         throw std::logic_error(this->name + ": its parent " + parent.name + " is " + StateName(parent.state));
     }
@@ -104,8 +112,8 @@ Binding& Scope::AddBinding(std::unique_ptr<Binding> binding) {
 void Scope::Register(const TypeKey& key, Binding& binding, void* (*cast)(void*)) {
     const auto [entry, inserted] = registrations.try_emplace(key.type, Registration{&binding, cast});
     if (!inserted) {
-        throw ContainerError(name + ": " + key.name() + " is bound twice, by " + entry->second.binding->Description() +
-                             " and by " + binding.Description());
+        throw ContainerError(name + ": " + key.name() + " is bound twice, by " +
+                             entry->second.binding->Description() + " and by " + binding.Description());
     }
 }
 
@@ -197,8 +205,8 @@ const BindingProduct& Scope::ProductOf(const Found& found, const TypeKey& key, c
                                        bool single) {
     Binding& binding = *found.registration->binding;
     if (single && binding.IsList()) {
-        throw ContainerError(found.owner->name + ": " + key.name() + " is bound as a list (" + binding.Description() +
-                             "); resolve it with ResolveAll" + ForWhom(requester));
+        throw ContainerError(found.owner->name + ": " + key.name() + " is bound as a list (" +
+                             binding.Description() + "); resolve it with ResolveAll" + ForWhom(requester));
     }
     return binding.Get(*found.owner, requester);
 }
@@ -210,7 +218,8 @@ void* Scope::ResolveOne(const TypeKey& key, const Resolver& requester) {
     const BindingProduct& product = ProductOf(*found, key, requester, true);
     if (!product.lives.empty() && !product.lives.front()) {
         throw ContainerError(found->owner->name + ": " + key.name() + " bound by " +
-                             found->registration->binding->Description() + " was destroyed" + ForWhom(requester));
+                             found->registration->binding->Description() + " was destroyed" +
+                             ForWhom(requester));
     }
     return found->registration->cast(product.objects.front());
 }
@@ -240,8 +249,8 @@ std::vector<void*> Scope::ResolveList(const TypeKey& key, const Resolver& reques
 template <class Place>
 GameObject& Scope::InstantiateWith(const IObjectFactory& factory, const Place& place) {
     if (state != State::Built && state != State::Initialized) {
-        throw std::logic_error(name + ": template '" + factory.Name() + "' is instantiated while the scope is " +
-                               StateName(state));
+        throw std::logic_error(name + ": template '" + factory.Name() +
+                               "' is instantiated while the scope is " + StateName(state));
     }
     std::vector<Scope*> built;
     GameObject& made = place([&](GameObject& placed) { InjectTree(*this, placed, built); });

@@ -82,7 +82,8 @@ public:
     // context inside gets a scope of its own, a child of this one); the initialise hooks of such object
     // scopes run before the call returns, so all of it comes before Start.
     GameObject& Instantiate(const IObjectFactory& factory, Transform& parent);
-    GameObject& Instantiate(const IObjectFactory& factory, Transform& parent, Vector3 position, Quaternion rotation);
+    GameObject& Instantiate(const IObjectFactory& factory, Transform& parent, Vector3 position,
+                            Quaternion rotation);
     // As a root of the active scene.
     GameObject& Instantiate(const IObjectFactory& factory, Vector3 position, Quaternion rotation);
     GameObject& Instantiate(const IObjectFactory& factory);

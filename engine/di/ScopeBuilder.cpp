@@ -20,14 +20,17 @@ std::string QuotedPaths(const std::vector<Component*>& found) {
 
 }  // namespace
 
-Binding& ScopeBuilder::Add(std::string description, Binding::Shape shape, bool madeAtBuild, Binding::Make make) {
-    return scope.AddBinding(std::make_unique<Binding>(std::move(description), shape, madeAtBuild, std::move(make)));
+Binding& ScopeBuilder::Add(std::string description, Binding::Shape shape, bool madeAtBuild,
+                           Binding::Make make) {
+    return scope.AddBinding(
+        std::make_unique<Binding>(std::move(description), shape, madeAtBuild, std::move(make)));
 }
 
 void ScopeBuilder::RequireCount(const std::string& scopeName, const std::string& description,
                                 const std::vector<Component*>& found, bool single) {
     if (!single || found.size() == 1) return;
-    if (found.empty()) throw ContainerError(scopeName + ": " + description + ": none found, inactive objects included");
+    if (found.empty())
+        throw ContainerError(scopeName + ": " + description + ": none found, inactive objects included");
     throw ContainerError(scopeName + ": " + description + ": " + std::to_string(found.size()) +
                          " found where one is bound, on " + QuotedPaths(found));
 }
@@ -38,7 +41,8 @@ void ScopeBuilder::ThrowNoObjects(const std::string& scopeName, const std::strin
 
 GameObject& ScopeBuilder::InstallerObject(const std::string& description) const {
     if (!installerObject) {
-        throw ContainerError(scope.Name() + ": " + description + ": the installer is not a component, so it has no object");
+        throw ContainerError(scope.Name() + ": " + description +
+                             ": the installer is not a component, so it has no object");
     }
     return *installerObject;
 }

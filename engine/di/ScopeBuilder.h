@@ -29,23 +29,27 @@ inline constexpr bool isUniquePtr<std::unique_ptr<T>> = true;
 
 template <class From, class To>
 void* CastTo(void* object) {
-    static_assert(std::is_convertible_v<From*, To*>, "a binding's interface must be a public base of its class");
+    static_assert(std::is_convertible_v<From*, To*>,
+                  "a binding's interface must be a public base of its class");
     return static_cast<To*>(static_cast<From*>(object));
 }
 
 template <class T>
-inline constexpr bool hasRole =
-    std::derived_from<T, IInitializable> || std::derived_from<T, ITickable> || std::derived_from<T, IDisposableService>;
+inline constexpr bool hasRole = std::derived_from<T, IInitializable> || std::derived_from<T, ITickable> ||
+                                std::derived_from<T, IDisposableService>;
 
 // A hook method without its role interface would silently never be called.
 template <class T>
 constexpr void RequireRolesDeclared() {
-    static_assert(!requires(T& object) { object.Initialize(); } || std::derived_from<T, IInitializable>,
-                  "a service with Initialize() must implement engine::di::IInitializable to be initialised");
-    static_assert(!requires(T& object) { object.Tick(); } || std::derived_from<T, ITickable>,
-                  "a service with Tick() must implement engine::di::ITickable to be ticked");
-    static_assert(!requires(T& object) { object.Dispose(); } || std::derived_from<T, IDisposableService>,
-                  "a service with Dispose() must implement engine::di::IDisposableService to be disposed");
+    static_assert(
+        !requires(T & object) { object.Initialize(); } || std::derived_from<T, IInitializable>,
+        "a service with Initialize() must implement engine::di::IInitializable to be initialised");
+    static_assert(
+        !requires(T & object) { object.Tick(); } || std::derived_from<T, ITickable>,
+        "a service with Tick() must implement engine::di::ITickable to be ticked");
+    static_assert(
+        !requires(T & object) { object.Dispose(); } || std::derived_from<T, IDisposableService>,
+        "a service with Dispose() must implement engine::di::IDisposableService to be disposed");
 }
 
 template <class T>
@@ -61,19 +65,21 @@ class ScopeBuilder {
 public:
     // `installerObject`: the object of the installer being run, which "from the children" bindings search;
     // null for an installer that is not a component.
-    ScopeBuilder(Scope& scope, GameObject* installerObject) : scope(scope), installerObject(installerObject) {}
+    ScopeBuilder(Scope& scope, GameObject* installerObject)
+        : scope(scope), installerObject(installerObject) {}
 
     // A given object, under its own type and the listed interfaces; it is not injected and has no roles,
     // and the caller keeps it alive as long as the scope.
     template <class... Interfaces, class T>
-        requires(!detail::isUniquePtr<std::remove_cv_t<T>>)
-    BindingOptions BindInstance(T& instance) {
-        static_assert(!std::is_const_v<T>, "BindInstance: bind a mutable object, resolvers hand out references");
+    requires(!detail::isUniquePtr<std::remove_cv_t<T>>) BindingOptions BindInstance(T& instance) {
+        static_assert(!std::is_const_v<T>,
+                      "BindInstance: bind a mutable object, resolvers hand out references");
         Binding& binding = Add(TypeName<T>() + " as an instance", Binding::Shape::Single, true,
                                [object = &instance](Resolver&) {
                                    BindingProduct product;
                                    product.objects = {object};
-                                   if constexpr (std::is_base_of_v<Object, T>) product.lives = {Ref<Object>(object)};
+                                   if constexpr (std::is_base_of_v<Object, T>)
+                                       product.lives = {Ref<Object>(object)};
                                    return product;
                                });
         RegisterAs<T, T, Interfaces...>(binding);
@@ -86,11 +92,11 @@ public:
     BindingOptions BindInstance(std::unique_ptr<T> instance) {
         detail::RequireRolesDeclared<T>();
         std::shared_ptr<T> owned = std::move(instance);
-        Binding& binding = Add(TypeName<T>() + " as an instance", Binding::Shape::Single, true,
-                               [owned](Resolver& resolver) {
-                                   Inject(*owned, resolver);
-                                   return Owning(owned);
-                               });
+        Binding& binding =
+            Add(TypeName<T>() + " as an instance", Binding::Shape::Single, true, [owned](Resolver& resolver) {
+                Inject(*owned, resolver);
+                return Owning(owned);
+            });
         RegisterAs<T, T, Interfaces...>(binding);
         return BindingOptions(binding);
     }
@@ -138,8 +144,9 @@ public:
     template <class T>
     BindingOptions BindListFromChildren() {
         GameObject* below = &InstallerObject("the list of every " + TypeName<T>() + " from the children");
-        return BindComponents<T>("the list of every " + TypeName<T>() + " from the children of '" + below->Path() + "'",
-                                 false, [below](const Scope&) { return below->GetComponentsInChildren<T>(true); });
+        return BindComponents<T>(
+            "the list of every " + TypeName<T>() + " from the children of '" + below->Path() + "'", false,
+            [below](const Scope&) { return below->GetComponentsInChildren<T>(true); });
     }
     // The one T on the given object (not its children).
     template <class T>
@@ -155,8 +162,8 @@ public:
     BindingOptions BindInterfaces() {
         static_assert(std::is_default_constructible_v<T>, "BindInterfaces: the container makes T with T()");
         detail::RequireRolesDeclared<T>();
-        Binding& binding = Add(TypeName<T>() + " as its interfaces", Binding::Shape::Single, detail::hasRole<T>,
-                               [](Resolver& resolver) {
+        Binding& binding = Add(TypeName<T>() + " as its interfaces", Binding::Shape::Single,
+                               detail::hasRole<T>, [](Resolver& resolver) {
                                    auto made = std::make_shared<T>();
                                    Inject(*made, resolver);
                                    return Owning(made);

@@ -9,10 +9,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/fields/ShortTypeName.h"
-#include "engine/fields/ValueVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/ShortTypeName.h"
+#include "engine/fields/ValueVisitor.h"
 
 namespace engine::detail {
 

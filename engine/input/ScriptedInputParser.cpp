@@ -79,9 +79,11 @@ public:
                 case JsonReadError::Kind::Malformed:
                     Fail("not JSON: " + error.Detail());
                 case JsonReadError::Kind::TooDeep:
-                    Fail("not JSON: lists and objects nested deeper than " + std::to_string(maxDepth) + " levels");
+                    Fail("not JSON: lists and objects nested deeper than " + std::to_string(maxDepth) +
+                         " levels");
                 case JsonReadError::Kind::NumberOutOfRange:
-                    Fail("not JSON: a number beyond the range of a double at byte " + std::to_string(error.Byte()));
+                    Fail("not JSON: a number beyond the range of a double at byte " +
+                         std::to_string(error.Byte()));
             }
             Fail("not JSON");
         }
@@ -185,7 +187,8 @@ private:
             }
             const auto id = finger.find("id");
             const auto number = id == finger.end() ? std::nullopt : WholeNumber(*id, 0, maxFingerId);
-            if (!number) Fail(where + " needs \"id\" (a whole number from 0 to " + std::to_string(maxFingerId) + ")");
+            if (!number)
+                Fail(where + " needs \"id\" (a whole number from 0 to " + std::to_string(maxFingerId) + ")");
             ScriptedTouch touch;
             touch.fingerId = static_cast<int>(*number);
             touch.position = {ReadNumber(finger, "x", where), ReadNumber(finger, "y", where)};
@@ -219,7 +222,8 @@ private:
         const auto frames = value.find("frames");
         const auto number = frames == value.end() ? std::nullopt : WholeNumber(*frames, 1, maxDragFrames);
         if (!number) {
-            Fail("\"drag\" needs \"frames\" (a whole number from 1 to " + std::to_string(maxDragFrames) + ")");
+            Fail("\"drag\" needs \"frames\" (a whole number from 1 to " + std::to_string(maxDragFrames) +
+                 ")");
         }
         event.frames = static_cast<int>(*number);
     }
@@ -250,7 +254,8 @@ std::vector<ScriptedInputEvent> ParseScriptedInput(std::istream& stream, std::st
     for (int line = 1;; ++line) {
         const LineReader reader(sourceName, line);
         if (!ReadBoundedLine(stream, text)) {
-            if (text.size() > maxLineBytes) reader.Fail("the line is longer than " + ByteCountText(maxLineBytes));
+            if (text.size() > maxLineBytes)
+                reader.Fail("the line is longer than " + ByteCountText(maxLineBytes));
             break;
         }
         if (line == std::numeric_limits<int>::max()) reader.Fail("the stream has too many lines");
@@ -271,7 +276,8 @@ std::vector<ScriptedInputEvent> ParseScriptedInputText(std::string_view text, st
 std::vector<ScriptedInputEvent> ParseScriptedInputFile(const std::filesystem::path& file) {
     const FileReadResult read = ReadRegularFile(file, maxFileBytes);
     if (!read.IsRead()) {
-        throw ScriptedInputError(file.string() + ": the scripted input stream cannot be read: " + read.problem);
+        throw ScriptedInputError(file.string() +
+                                 ": the scripted input stream cannot be read: " + read.problem);
     }
     return ParseScriptedInputText(read.contents, file.string());
 }

@@ -23,7 +23,9 @@ struct Quaternion {
 
     static const Quaternion identity;
 
-    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w); }
+    bool IsFinite() const {
+        return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w);
+    }
 
     // Degrees applied Z first, then X, then Y: Euler(x, y, z) == AngleAxis(y, up) * AngleAxis(x, right) *
     // AngleAxis(z, forward).

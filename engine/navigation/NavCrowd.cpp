@@ -1,13 +1,13 @@
 #include "engine/navigation/NavCrowd.h"
 
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
-
-#include <DetourCommon.h>
-#include <DetourCrowd.h>
 
 #include "engine/navigation/detail/CorridorDistance.h"
 #include "engine/navigation/detail/DetourConversions.h"
@@ -31,7 +31,9 @@ struct CrowdDeleter {
     void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
 };
 
-std::string Where(const char* method) { return std::string("NavCrowd::") + method; }
+std::string Where(const char* method) {
+    return std::string("NavCrowd::") + method;
+}
 
 void RequireNonNegative(float value, const char* what, const char* method) {
     if (!(value >= 0.0f) || !std::isfinite(value)) {
@@ -93,7 +95,8 @@ struct NavCrowd::Impl {
         RequireNonNegative(params.stoppingDistance, "stopping distance", method);
         if (params.radius > settings.maxAgentRadius) {
             throw std::invalid_argument(Where(method) + ": radius " + std::to_string(params.radius) +
-                                        " is wider than the crowd's limit " + std::to_string(settings.maxAgentRadius));
+                                        " is wider than the crowd's limit " +
+                                        std::to_string(settings.maxAgentRadius));
         }
         if (!(params.height > 0.0f)) {
             throw std::invalid_argument(Where(method) + ": height must be positive, got " +
@@ -128,7 +131,8 @@ struct NavCrowd::Impl {
         const dtCrowdAgentParams params = CrowdParams(agent);
         agent.crowdIndex = crowd->addAgent(DetourPoint(position), &params);
         if (agent.crowdIndex < 0) {
-            throw std::length_error("NavCrowd: the crowd is full (" + std::to_string(settings.maxAgents) + " agents)");
+            throw std::length_error("NavCrowd: the crowd is full (" + std::to_string(settings.maxAgents) +
+                                    " agents)");
         }
         agent.position = FromDetour(crowd->getAgent(agent.crowdIndex)->npos);
     }
@@ -221,7 +225,9 @@ void NavCrowd::RemoveAgent(NavAgentId id) {
     impl->agents.erase(id.value);
 }
 
-bool NavCrowd::Contains(NavAgentId id) const { return impl->agents.contains(id.value); }
+bool NavCrowd::Contains(NavAgentId id) const {
+    return impl->agents.contains(id.value);
+}
 
 void NavCrowd::SetEnabled(NavAgentId id, bool enabled) {
     AgentRecord& agent = impl->Find(id, "SetEnabled");
@@ -236,7 +242,9 @@ void NavCrowd::SetEnabled(NavAgentId id, bool enabled) {
     }
 }
 
-bool NavCrowd::IsEnabled(NavAgentId id) const { return impl->Find(id, "IsEnabled").enabled; }
+bool NavCrowd::IsEnabled(NavAgentId id) const {
+    return impl->Find(id, "IsEnabled").enabled;
+}
 
 void NavCrowd::SetSpeed(NavAgentId id, float speed) {
     AgentRecord& agent = impl->Find(id, "SetSpeed");
@@ -245,7 +253,9 @@ void NavCrowd::SetSpeed(NavAgentId id, float speed) {
     impl->PushParams(agent);
 }
 
-float NavCrowd::Speed(NavAgentId id) const { return impl->Find(id, "Speed").params.speed; }
+float NavCrowd::Speed(NavAgentId id) const {
+    return impl->Find(id, "Speed").params.speed;
+}
 
 void NavCrowd::SetStoppingDistance(NavAgentId id, float distance) {
     AgentRecord& agent = impl->Find(id, "SetStoppingDistance");
@@ -272,7 +282,9 @@ void NavCrowd::SetAreaMask(NavAgentId id, NavAreaMask mask) {
     }
 }
 
-NavAreaMask NavCrowd::AreaMask(NavAgentId id) const { return impl->Find(id, "AreaMask").params.areaMask; }
+NavAreaMask NavCrowd::AreaMask(NavAgentId id) const {
+    return impl->Find(id, "AreaMask").params.areaMask;
+}
 
 bool NavCrowd::SetDestination(NavAgentId id, Vector3 destination) {
     AgentRecord& agent = impl->Find(id, "SetDestination");
@@ -309,7 +321,8 @@ void NavCrowd::ResetPath(NavAgentId id) {
 bool NavCrowd::PathPending(NavAgentId id) const {
     const AgentRecord& agent = impl->Find(id, "PathPending");
     const dtCrowdAgent* crowdAgent = impl->CrowdAgent(agent);
-    return agent.hasDestination && !agent.arrived && crowdAgent != nullptr && IsPendingState(crowdAgent->targetState);
+    return agent.hasDestination && !agent.arrived && crowdAgent != nullptr &&
+           IsPendingState(crowdAgent->targetState);
 }
 
 bool NavCrowd::HasPath(NavAgentId id) const {

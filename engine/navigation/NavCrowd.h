@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
-#include "engine/navigation/NavigationTypes.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationTypes.h"
 
 namespace engine {
 

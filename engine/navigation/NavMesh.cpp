@@ -1,9 +1,9 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <DetourCommon.h>
+
 #include <cmath>
 #include <limits>
-
-#include <DetourCommon.h>
 
 #include "engine/navigation/detail/DetourConversions.h"
 #include "engine/navigation/detail/NavMeshBuilder.h"
@@ -90,8 +90,8 @@ NavMeshPath NavMesh::CalculatePath(Vector3 from, Vector3 to, NavAreaMask mask) c
     }
     std::vector<dtPolyRef> polygons(kMaxPathPolygons);
     int polygonCount = 0;
-    const dtStatus status =
-        data->query->findPath(startRef, endRef, start, end, &filter, polygons.data(), &polygonCount, kMaxPathPolygons);
+    const dtStatus status = data->query->findPath(startRef, endRef, start, end, &filter, polygons.data(),
+                                                  &polygonCount, kMaxPathPolygons);
     if (dtStatusFailed(status) || polygonCount == 0) {
         return path;
     }
@@ -113,6 +113,8 @@ NavMeshPath NavMesh::CalculatePath(Vector3 from, Vector3 to, NavAreaMask mask) c
     return path;
 }
 
-int NavMesh::PolygonCount() const { return data->polygonCount; }
+int NavMesh::PolygonCount() const {
+    return data->polygonCount;
+}
 
 }  // namespace engine

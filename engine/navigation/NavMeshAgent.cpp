@@ -79,9 +79,13 @@ Vector3 NavMeshAgent::Velocity() const {
     return crowd != nullptr ? crowd->Velocity(id) : Vector3::zero;
 }
 
-NavCrowd* NavMeshAgent::Crowd() const { return system != nullptr ? system->CrowdOf(*this) : nullptr; }
+NavCrowd* NavMeshAgent::Crowd() const {
+    return system != nullptr ? system->CrowdOf(*this) : nullptr;
+}
 
-void NavMeshAgent::OnEnable() { GetServices().Require<NavigationSystem>().Register(*this); }
+void NavMeshAgent::OnEnable() {
+    GetServices().Require<NavigationSystem>().Register(*this);
+}
 
 void NavMeshAgent::OnDisable() {
     if (system != nullptr) {

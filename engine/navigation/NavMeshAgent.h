@@ -4,8 +4,8 @@
 // NavigationSystem's crowd, which moves the object's position (base offset above the mesh) and turns
 // it towards where it walks each frame. Moving the object from elsewhere moves the agent with it: at the
 // next navigation step it is warped to the mesh point nearest the new place and, unless it had arrived,
-// walks on to its destination from there. While disabled, or before a mesh exists, moves are ignored: SetDestination
-// and Warp return false, distances read 0 and velocity zero.
+// walks on to its destination from there. While disabled, or before a mesh exists, moves are ignored:
+// SetDestination and Warp return false, distances read 0 and velocity zero.
 
 #include "engine/core/Component.h"
 #include "engine/fields/FieldTableFwd.h"

@@ -18,14 +18,18 @@ constexpr float kTurningSpeed = 0.1f;
 
 }  // namespace
 
-NavigationSystem::NavigationSystem(Services& services, SceneManager& scenes, const NavMeshBuildSettings& settings)
+NavigationSystem::NavigationSystem(Services& services, SceneManager& scenes,
+                                   const NavMeshBuildSettings& settings)
     : services(services), scenes(scenes), settings(settings), listening(scenes.AddListener(*this)) {}
 
-NavigationSystem::~NavigationSystem() { listening->Dispose(); }
+NavigationSystem::~NavigationSystem() {
+    listening->Dispose();
+}
 
 const NavMesh& NavigationSystem::Mesh() const {
     if (!mesh) {
-        throw std::logic_error("NavigationSystem::Mesh: no navigation mesh is built; no loaded scene has a walkable collider");
+        throw std::logic_error(
+            "NavigationSystem::Mesh: no navigation mesh is built; no loaded scene has a walkable collider");
     }
     return *mesh;
 }
@@ -37,7 +41,9 @@ NavMeshHit NavigationSystem::SamplePosition(Vector3 point, float maxDistance, Na
     return mesh->SamplePosition(point, maxDistance, mask);
 }
 
-void NavigationSystem::Rebuild() { RebuildFrom(scenes.LoadedScenes()); }
+void NavigationSystem::Rebuild() {
+    RebuildFrom(scenes.LoadedScenes());
+}
 
 void NavigationSystem::OnUpdate() {
     if (!crowd) {
@@ -60,8 +66,8 @@ void NavigationSystem::OnUpdate() {
         const Vector3 velocity = crowd->Velocity(agent->id);
         const Vector3 heading{velocity.x, 0.0f, velocity.z};
         if (heading.Magnitude() > kTurningSpeed) {
-            transform.SetRotation(Quaternion::RotateTowards(transform.Rotation(), Quaternion::LookRotation(heading),
-                                                            agent->angularSpeed * deltaTime));
+            transform.SetRotation(Quaternion::RotateTowards(
+                transform.Rotation(), Quaternion::LookRotation(heading), agent->angularSpeed * deltaTime));
         }
     }
 }
@@ -110,8 +116,9 @@ void NavigationSystem::FollowMovedObject(NavMeshAgent& agent) {
     }
     agent.placedPosition = position;
     // One that had arrived stays where it was put.
-    const bool walking = crowd->PathPending(agent.id) ||
-                         (crowd->HasPath(agent.id) && crowd->RemainingDistance(agent.id) > crowd->StoppingDistance(agent.id));
+    const bool walking =
+        crowd->PathPending(agent.id) ||
+        (crowd->HasPath(agent.id) && crowd->RemainingDistance(agent.id) > crowd->StoppingDistance(agent.id));
     const Vector3 destination = crowd->Destination(agent.id);
     if (crowd->Warp(agent.id, position - Vector3::up * agent.baseOffset) && walking) {
         crowd->SetDestination(agent.id, destination);

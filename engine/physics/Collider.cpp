@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 }  // namespace
 
@@ -37,11 +39,17 @@ void Collider::SetNavigationArea(int area) {
     navigationArea = area;
 }
 
-Vector3 Collider::ClosestPoint(Vector3 point) const { return ClosestPointOnShape(WorldShape(), WorldShapePose(), point); }
+Vector3 Collider::ClosestPoint(Vector3 point) const {
+    return ClosestPointOnShape(WorldShape(), WorldShapePose(), point);
+}
 
-Bounds Collider::GetBounds() const { return ShapeWorldBounds(WorldShape(), WorldShapePose()); }
+Bounds Collider::GetBounds() const {
+    return ShapeWorldBounds(WorldShape(), WorldShapePose());
+}
 
-ColliderShape Collider::WorldShape() const { return ScaledShape(Abs(GetTransform().LossyScale())); }
+ColliderShape Collider::WorldShape() const {
+    return ScaledShape(Abs(GetTransform().LossyScale()));
+}
 
 Pose Collider::WorldShapePose() const {
     const Transform& transform = GetTransform();
@@ -63,7 +71,9 @@ void Collider::ShapeChanged() {
     }
 }
 
-void Collider::OnEnable() { PhysicsSystem::Of(*this).Register(*this); }
+void Collider::OnEnable() {
+    PhysicsSystem::Of(*this).Register(*this);
+}
 
 void Collider::OnDisable() {
     if (system != nullptr) {

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Bounds.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 

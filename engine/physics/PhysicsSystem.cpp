@@ -16,11 +16,17 @@
 namespace engine {
 namespace {
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
-Pose PoseOf(const Transform& transform) { return {transform.Position(), transform.Rotation()}; }
+Pose PoseOf(const Transform& transform) {
+    return {transform.Position(), transform.Rotation()};
+}
 
-bool Same(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
+bool Same(const Pose& a, const Pose& b) {
+    return a.position == b.position && a.rotation == b.rotation;
+}
 
 // A collider has an id only while the world's physics holds it.
 bool HoldsAnotherCollider(const GameObject& object) {

@@ -36,7 +36,8 @@ public:
 
     bool Raycast(const Ray& ray, ColliderHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
                  LayerMask mask = LayerMask::DefaultRaycastLayers());
-    std::vector<ColliderHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+    std::vector<ColliderHit> RaycastAll(const Ray& ray,
+                                        float maxDistance = std::numeric_limits<float>::infinity(),
                                         LayerMask mask = LayerMask::DefaultRaycastLayers());
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All());
     // Pushes the transforms, scales and layers that changed since the last sync to the physics world.

@@ -94,7 +94,9 @@ struct ColliderPair {
     ColliderId first;
     ColliderId second;
 
-    static constexpr ColliderPair Of(ColliderId a, ColliderId b) { return a < b ? ColliderPair{a, b} : ColliderPair{b, a}; }
+    static constexpr ColliderPair Of(ColliderId a, ColliderId b) {
+        return a < b ? ColliderPair{a, b} : ColliderPair{b, a};
+    }
     constexpr bool Contains(ColliderId id) const { return first == id || second == id; }
     friend constexpr auto operator<=>(const ColliderPair&, const ColliderPair&) = default;
 };

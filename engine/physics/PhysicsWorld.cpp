@@ -20,7 +20,9 @@ using physics_detail::ToBullet;
 
 namespace {
 
-std::string Where(const char* method) { return std::string("PhysicsWorld::") + method; }
+std::string Where(const char* method) {
+    return std::string("PhysicsWorld::") + method;
+}
 
 void RequireLayer(int layer, const char* method) {
     if (!LayerMask::IsValidLayer(layer)) {
@@ -41,11 +43,14 @@ bool SamePose(const Pose& a, const Pose& b) {
            a.rotation.w == b.rotation.w;
 }
 
-Pose Normalized(const Pose& pose) { return {pose.position, pose.rotation.Normalized()}; }
+Pose Normalized(const Pose& pose) {
+    return {pose.position, pose.rotation.Normalized()};
+}
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : scene(std::make_unique<physics_detail::BulletScene>(Vector3{0.0f, kDefaultGravity, 0.0f})) {}
+PhysicsWorld::PhysicsWorld()
+    : scene(std::make_unique<physics_detail::BulletScene>(Vector3{0.0f, kDefaultGravity, 0.0f})) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -67,9 +72,13 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
     return scene->Insert(std::move(record)).id;
 }
 
-void PhysicsWorld::DestroyCollider(ColliderId collider) { scene->Erase(collider); }
+void PhysicsWorld::DestroyCollider(ColliderId collider) {
+    scene->Erase(collider);
+}
 
-bool PhysicsWorld::Contains(ColliderId collider) const { return scene->records.contains(collider.value); }
+bool PhysicsWorld::Contains(ColliderId collider) const {
+    return scene->records.contains(collider.value);
+}
 
 void PhysicsWorld::SetShape(ColliderId collider, const ColliderShape& shape, Vector3 center) {
     ColliderRecord& record = scene->Find(collider, "SetShape");
@@ -86,9 +95,13 @@ void PhysicsWorld::SetShape(ColliderId collider, const ColliderShape& shape, Vec
     scene->Rebuild(record);
 }
 
-const ColliderShape& PhysicsWorld::Shape(ColliderId collider) const { return scene->Find(collider, "Shape").shape; }
+const ColliderShape& PhysicsWorld::Shape(ColliderId collider) const {
+    return scene->Find(collider, "Shape").shape;
+}
 
-Vector3 PhysicsWorld::Center(ColliderId collider) const { return scene->Find(collider, "Center").center; }
+Vector3 PhysicsWorld::Center(ColliderId collider) const {
+    return scene->Find(collider, "Center").center;
+}
 
 void PhysicsWorld::SetEnabled(ColliderId collider, bool enabled) {
     ColliderRecord& record = scene->Find(collider, "SetEnabled");
@@ -100,7 +113,9 @@ void PhysicsWorld::SetEnabled(ColliderId collider, bool enabled) {
     scene->Rebuild(record);
 }
 
-bool PhysicsWorld::IsEnabled(ColliderId collider) const { return scene->Find(collider, "IsEnabled").enabled; }
+bool PhysicsWorld::IsEnabled(ColliderId collider) const {
+    return scene->Find(collider, "IsEnabled").enabled;
+}
 
 void PhysicsWorld::SetTrigger(ColliderId collider, bool isTrigger) {
     ColliderRecord& record = scene->Find(collider, "SetTrigger");
@@ -112,7 +127,9 @@ void PhysicsWorld::SetTrigger(ColliderId collider, bool isTrigger) {
     scene->Rebuild(record);
 }
 
-bool PhysicsWorld::IsTrigger(ColliderId collider) const { return scene->Find(collider, "IsTrigger").isTrigger; }
+bool PhysicsWorld::IsTrigger(ColliderId collider) const {
+    return scene->Find(collider, "IsTrigger").isTrigger;
+}
 
 void PhysicsWorld::SetLayer(ColliderId collider, int layer) {
     ColliderRecord& record = scene->Find(collider, "SetLayer");
@@ -125,13 +142,21 @@ void PhysicsWorld::SetLayer(ColliderId collider, int layer) {
     scene->Rebuild(record);
 }
 
-int PhysicsWorld::Layer(ColliderId collider) const { return scene->Find(collider, "Layer").layer; }
+int PhysicsWorld::Layer(ColliderId collider) const {
+    return scene->Find(collider, "Layer").layer;
+}
 
-void PhysicsWorld::SetOwner(ColliderId collider, void* owner) { scene->Find(collider, "SetOwner").owner = owner; }
+void PhysicsWorld::SetOwner(ColliderId collider, void* owner) {
+    scene->Find(collider, "SetOwner").owner = owner;
+}
 
-void* PhysicsWorld::Owner(ColliderId collider) const { return scene->Find(collider, "Owner").owner; }
+void* PhysicsWorld::Owner(ColliderId collider) const {
+    return scene->Find(collider, "Owner").owner;
+}
 
-Pose PhysicsWorld::GetPose(ColliderId collider) const { return scene->Find(collider, "GetPose").ownerPose; }
+Pose PhysicsWorld::GetPose(ColliderId collider) const {
+    return scene->Find(collider, "GetPose").ownerPose;
+}
 
 void PhysicsWorld::SetPose(ColliderId collider, const Pose& pose) {
     ColliderRecord& record = scene->Find(collider, "SetPose");
@@ -160,7 +185,9 @@ void PhysicsWorld::SetMotion(ColliderId collider, MotionType motion) {
     scene->Rebuild(record);
 }
 
-MotionType PhysicsWorld::Motion(ColliderId collider) const { return scene->Find(collider, "Motion").motion; }
+MotionType PhysicsWorld::Motion(ColliderId collider) const {
+    return scene->Find(collider, "Motion").motion;
+}
 
 void PhysicsWorld::SetMass(ColliderId collider, float mass) {
     ColliderRecord& record = scene->Find(collider, "SetMass");
@@ -172,7 +199,9 @@ void PhysicsWorld::SetMass(ColliderId collider, float mass) {
     scene->Rebuild(record);
 }
 
-float PhysicsWorld::Mass(ColliderId collider) const { return scene->Find(collider, "Mass").mass; }
+float PhysicsWorld::Mass(ColliderId collider) const {
+    return scene->Find(collider, "Mass").mass;
+}
 
 void PhysicsWorld::SetUseGravity(ColliderId collider, bool useGravity) {
     ColliderRecord& record = scene->Find(collider, "SetUseGravity");
@@ -183,7 +212,9 @@ void PhysicsWorld::SetUseGravity(ColliderId collider, bool useGravity) {
     }
 }
 
-bool PhysicsWorld::UseGravity(ColliderId collider) const { return scene->Find(collider, "UseGravity").useGravity; }
+bool PhysicsWorld::UseGravity(ColliderId collider) const {
+    return scene->Find(collider, "UseGravity").useGravity;
+}
 
 void PhysicsWorld::SetDamping(ColliderId collider, float linear, float angular) {
     scene->Find(collider, "SetDamping").body->setDamping(linear, angular);
@@ -259,9 +290,13 @@ bool PhysicsWorld::IsSleeping(ColliderId collider) const {
     return scene->RequireBody(collider, "IsSleeping").getActivationState() == ISLAND_SLEEPING;
 }
 
-void PhysicsWorld::SetGravity(Vector3 gravity) { scene->SetGravity(gravity); }
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+    scene->SetGravity(gravity);
+}
 
-Vector3 PhysicsWorld::Gravity() const { return scene->gravity; }
+Vector3 PhysicsWorld::Gravity() const {
+    return scene->gravity;
+}
 
 void PhysicsWorld::SetLayerCollisionMatrix(const LayerCollisionMatrix& matrix) {
     if (scene->matrix != matrix) {
@@ -275,19 +310,26 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
     SetLayerCollisionMatrix(matrix);
 }
 
-const LayerCollisionMatrix& PhysicsWorld::LayerMatrix() const { return scene->matrix; }
+const LayerCollisionMatrix& PhysicsWorld::LayerMatrix() const {
+    return scene->matrix;
+}
 
 void PhysicsWorld::Step(float fixedDelta) {
     if (!(fixedDelta > 0.0f) || !std::isfinite(fixedDelta)) {
-        throw std::invalid_argument(Where("Step") + ": fixedDelta must be a positive number of seconds, got " +
+        throw std::invalid_argument(Where("Step") +
+                                    ": fixedDelta must be a positive number of seconds, got " +
                                     std::to_string(fixedDelta));
     }
     scene->Step(fixedDelta);
 }
 
-const std::vector<ColliderId>& PhysicsWorld::MovedBodies() const { return scene->movedBodies; }
+const std::vector<ColliderId>& PhysicsWorld::MovedBodies() const {
+    return scene->movedBodies;
+}
 
-std::vector<TriggerEvent> PhysicsWorld::TakeTriggerEvents() { return std::exchange(scene->events, {}); }
+std::vector<TriggerEvent> PhysicsWorld::TakeTriggerEvents() {
+    return std::exchange(scene->events, {});
+}
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask) const {
     std::optional<RaycastHit> nearest;
@@ -317,7 +359,8 @@ std::vector<ColliderId> PhysicsWorld::OverlapSphere(Vector3 center, float radius
     const Vector3 reach{radius, radius, radius};
     scene->ForEachInBox(center - reach, center + reach, [&](const ColliderRecord& record) {
         if (mask.Contains(record.layer) &&
-            (ClosestPointOnShape(record.shape, record.shapePose, center) - center).SqrMagnitude() <= radius * radius) {
+            (ClosestPointOnShape(record.shape, record.shapePose, center) - center).SqrMagnitude() <=
+                radius * radius) {
             found.push_back(record.id);
         }
     });

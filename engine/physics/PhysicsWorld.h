@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/LayerCollisionMatrix.h"
+#include "engine/core/LayerMask.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/core/LayerCollisionMatrix.h"
-#include "engine/core/LayerMask.h"
 
 namespace engine {
 
@@ -101,14 +101,16 @@ public:
 
     // Nearest collider the ray enters within maxDistance whose layer is in mask; trigger colliders are
     // hit, disabled ones are not, and a ray starting inside a collider does not hit that collider.
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+    std::optional<RaycastHit> Raycast(const Ray& ray,
+                                      float maxDistance = std::numeric_limits<float>::infinity(),
                                       LayerMask mask = LayerMask::DefaultRaycastLayers()) const;
     // Every such hit, nearest first.
     std::vector<RaycastHit> RaycastAll(const Ray& ray,
                                        float maxDistance = std::numeric_limits<float>::infinity(),
                                        LayerMask mask = LayerMask::DefaultRaycastLayers()) const;
     // Enabled colliders in mask whose shape lies within radius of center (touching counts), by id.
-    std::vector<ColliderId> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All()) const;
+    std::vector<ColliderId> OverlapSphere(Vector3 center, float radius,
+                                          LayerMask mask = LayerMask::All()) const;
     // The point itself when inside the shape, else the exact nearest point on its surface.
     Vector3 ClosestPoint(ColliderId collider, Vector3 point) const;
     Bounds WorldBounds(ColliderId collider) const;

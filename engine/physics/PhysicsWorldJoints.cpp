@@ -41,8 +41,8 @@ void Validate(const JointDesc& desc) {
     }
     RequireLimit(desc.swingLimit, desc, "swingLimit");
     RequireLimit(desc.twistLimit, desc, "twistLimit");
-    if (desc.restRotation &&
-        (!desc.restRotation->IsFinite() || Quaternion::Dot(*desc.restRotation, *desc.restRotation) < 1e-12f)) {
+    if (desc.restRotation && (!desc.restRotation->IsFinite() ||
+                              Quaternion::Dot(*desc.restRotation, *desc.restRotation) < 1e-12f)) {
         throw std::invalid_argument(Named(desc) + ": restRotation must be a finite, non-zero quaternion");
     }
 }

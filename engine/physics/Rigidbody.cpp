@@ -43,7 +43,8 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
 
 Vector3 Rigidbody::AngularVelocity() const {
     const Collider* carrier = Carrier();
-    return carrier != nullptr ? PhysicsSystem::Of(*carrier).World().AngularVelocity(carrier->Id()) : Vector3::zero;
+    return carrier != nullptr ? PhysicsSystem::Of(*carrier).World().AngularVelocity(carrier->Id())
+                              : Vector3::zero;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
@@ -69,9 +70,13 @@ bool Rigidbody::IsSleeping() const {
     return carrier != nullptr && PhysicsSystem::Of(*carrier).World().IsSleeping(carrier->Id());
 }
 
-void Rigidbody::Awake() { Reapply(); }
+void Rigidbody::Awake() {
+    Reapply();
+}
 
-void Rigidbody::OnDestroy() { Reapply(); }
+void Rigidbody::OnDestroy() {
+    Reapply();
+}
 
 Collider* Rigidbody::Carrier() const {
     Collider* collider = GetGameObject().GetComponent<Collider>();

@@ -7,11 +7,21 @@
 namespace engine {
 namespace {
 
-float& AxisRef(Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
-float Axis(const Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
-Vector3 UnitAxis(int axis) { return axis == 0 ? Vector3::right : (axis == 1 ? Vector3::up : Vector3::forward); }
-int AxisIndex(ShapeAxis axis) { return axis == ShapeAxis::X ? 0 : (axis == ShapeAxis::Y ? 1 : 2); }
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+float& AxisRef(Vector3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+float Axis(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+Vector3 UnitAxis(int axis) {
+    return axis == 0 ? Vector3::right : (axis == 1 ? Vector3::up : Vector3::forward);
+}
+int AxisIndex(ShapeAxis axis) {
+    return axis == ShapeAxis::X ? 0 : (axis == ShapeAxis::Y ? 1 : 2);
+}
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 // The straight part of a capsule, as half its length along its axis.
 float CapsuleHalfSegment(const CapsuleShape& capsule) {
@@ -35,7 +45,8 @@ std::optional<ShapeRayHit> IntersectSphere(Vector3 center, float radius, Vector3
     return ShapeRayHit{t, (origin + direction * t - center) / std::max(radius, 1e-12f)};
 }
 
-std::optional<ShapeRayHit> IntersectBoxLocal(Vector3 half, Vector3 origin, Vector3 direction, float maxDistance) {
+std::optional<ShapeRayHit> IntersectBoxLocal(Vector3 half, Vector3 origin, Vector3 direction,
+                                             float maxDistance) {
     float enter = -std::numeric_limits<float>::infinity();
     float exit = std::numeric_limits<float>::infinity();
     Vector3 enterNormal;
@@ -64,8 +75,8 @@ std::optional<ShapeRayHit> IntersectBoxLocal(Vector3 half, Vector3 origin, Vecto
     return ShapeRayHit{enter, enterNormal};
 }
 
-std::optional<ShapeRayHit> IntersectCapsuleLocal(const CapsuleShape& capsule, Vector3 origin, Vector3 direction,
-                                                 float maxDistance) {
+std::optional<ShapeRayHit> IntersectCapsuleLocal(const CapsuleShape& capsule, Vector3 origin,
+                                                 Vector3 direction, float maxDistance) {
     const int axis = AxisIndex(capsule.axis);
     const float halfSegment = CapsuleHalfSegment(capsule);
     const float radius = capsule.radius;
@@ -138,8 +149,8 @@ Vector3 ClosestPointOnShape(const ColliderShape& shape, const Pose& shapePose, V
     return shapePose.TransformPoint(onSegment + offset * (capsule.radius / distance));
 }
 
-std::optional<ShapeRayHit> IntersectRayWithShape(const ColliderShape& shape, const Pose& shapePose, const Ray& ray,
-                                                 float maxDistance) {
+std::optional<ShapeRayHit> IntersectRayWithShape(const ColliderShape& shape, const Pose& shapePose,
+                                                 const Ray& ray, float maxDistance) {
     if (ray.direction.SqrMagnitude() < 0.5f) {
         return std::nullopt;
     }

@@ -22,8 +22,8 @@ Vector3 ClosestPointOnShape(const ColliderShape& shape, const Pose& shapePose, V
 
 // Where the ray first enters the shape within maxDistance. A ray starting inside the shape does not hit
 // it, so a caster inside its own collider sees past it.
-std::optional<ShapeRayHit> IntersectRayWithShape(const ColliderShape& shape, const Pose& shapePose, const Ray& ray,
-                                                 float maxDistance);
+std::optional<ShapeRayHit> IntersectRayWithShape(const ColliderShape& shape, const Pose& shapePose,
+                                                 const Ray& ray, float maxDistance);
 
 Bounds ShapeWorldBounds(const ColliderShape& shape, const Pose& shapePose);
 

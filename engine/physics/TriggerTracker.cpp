@@ -41,6 +41,8 @@ void TriggerTracker::Forget(ColliderId collider) {
     std::erase_if(active, [collider](ColliderPair pair) { return pair.Contains(collider); });
 }
 
-bool TriggerTracker::IsOverlapping(ColliderPair pair) const { return Has(active, pair); }
+bool TriggerTracker::IsOverlapping(ColliderPair pair) const {
+    return Has(active, pair);
+}
 
 }  // namespace engine

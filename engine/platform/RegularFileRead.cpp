@@ -67,8 +67,8 @@ FileReadResult ReadRegularFile(const std::filesystem::path& file, std::size_t ma
             if (filled > maxBytes) return Failure(Outcome::TooLarge, tooLarge);
             result.contents.resize(std::min(maxBytes + 1, filled * 2 + 4096));
         }
-        const ssize_t count = ::read(descriptor.Get(), result.contents.data() + filled,
-                                     result.contents.size() - filled);
+        const ssize_t count =
+            ::read(descriptor.Get(), result.contents.data() + filled, result.contents.size() - filled);
         if (count < 0) {
             if (errno == EINTR) continue;
             return Failure(Outcome::Failed, std::strerror(errno));

@@ -16,9 +16,9 @@
 #include "engine/render/KeyMap.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/ParticlePass.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTextureTargets.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/GpuMesh.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/SceneLight.h"
 #include "engine/render/ShaderProgram.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The small value types of the viewer: vertices, meshes, draw items, pixel rectangles, key bindings and layer visibility.
+// The small value types of the viewer: vertices, meshes, draw items, pixel rectangles, key bindings and layer
+// visibility.
 
 #include <cstdint>
 #include <string>

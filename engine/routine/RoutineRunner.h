@@ -14,8 +14,8 @@
 #include "engine/core/Disposable.h"
 #include "engine/routine/IRealClock.h"
 #include "engine/routine/Routine.h"
-#include "engine/routine/RoutineTypes.h"
 #include "engine/routine/RoutineOwner.h"
+#include "engine/routine/RoutineTypes.h"
 
 namespace engine {
 

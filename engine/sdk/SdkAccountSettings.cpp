@@ -87,9 +87,10 @@ constexpr std::size_t maxDepth = 8;
 Document ReadDocument(const std::filesystem::path& file) {
     const FileReadResult read = ReadRegularFile(file, maxFileBytes);
     if (!read.IsRead()) {
-        return {{}, read.outcome == FileReadResult::Outcome::Missing
-                        ? "the settings file does not exist"
-                        : "the settings file cannot be read: " + read.problem};
+        return {{},
+                read.outcome == FileReadResult::Outcome::Missing
+                    ? "the settings file does not exist"
+                    : "the settings file cannot be read: " + read.problem};
     }
     try {
         auto json = ReadJson(read.contents, {.maxDepth = maxDepth, .onDuplicateKey = {}});

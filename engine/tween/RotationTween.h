@@ -6,8 +6,8 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/tween/TweenTypes.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
-#include "engine/tween/TweenTypes.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine::Tween {
 

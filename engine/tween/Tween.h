@@ -15,9 +15,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/tween/TweenTypes.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine::Tween {
 

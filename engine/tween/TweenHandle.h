@@ -9,8 +9,8 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/Scheduler.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenTypes.h"
 #include "engine/tween/TweenTarget.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine {
 

@@ -28,8 +28,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/CanvasPathResolver.h"
 #include "engine/ui/IPointerRaycaster3D.h"
-#include "engine/ui/UITypes.h"
 #include "engine/ui/UIRaycaster.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UITypes.h"

@@ -1,6 +1,5 @@
-#include "engine/ui/UITypes.h"
-
 #include "engine/fields/FieldTable.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 

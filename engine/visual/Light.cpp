@@ -1,6 +1,5 @@
-#include "engine/visual/VisualTypes.h"
-
 #include "engine/fields/FieldTable.h"
+#include "engine/visual/VisualTypes.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/fields/FieldTableFwd.h"
-#include "engine/visual/VisualTypes.h"
 #include "engine/visual/Renderer.h"
+#include "engine/visual/VisualTypes.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/di/DiTypes.h"
 #include "engine/di/ContainerSystem.h"
+#include "engine/di/DiTypes.h"
 #include "foundation/composition/FoundationComponents.h"
 #include "foundation/debug/StateMachineLog.h"
 #include "foundation/events/LevelEvents.h"
@@ -52,7 +52,8 @@ void GameComposition::Boot(engine::World& world, const dronegame::GameContent& c
     const engine::Scene& start = sceneManager.StartScene();
     if (scenes == nullptr || !scenes->Has(start.Name())) {
         throw engine::di::ContainerError("the content in " + content.root.Directory().string() +
-                                         " has no start scene '" + start.Name() + "', which holds the application scope");
+                                         " has no start scene '" + start.Name() +
+                                         "', which holds the application scope");
     }
     sceneManager.PopulateStartScene();
     engine::di::Scope* application = container.SceneScope(start);

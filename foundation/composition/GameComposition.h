@@ -13,7 +13,8 @@ public:
     void RegisterComponents(engine::ComponentRegistry& registry) override;
     // Throws engine::ContentError for bad scene content, engine::di::ContainerError for a binding the
     // start scene cannot satisfy and for content without a start scene.
-    void Boot(engine::World& world, const dronegame::GameContent& content, const engine::ISceneSource* scenes) override;
+    void Boot(engine::World& world, const dronegame::GameContent& content,
+              const engine::ISceneSource* scenes) override;
 };
 
 }  // namespace Game::Composition

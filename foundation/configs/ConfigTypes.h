@@ -1,6 +1,7 @@
 #pragma once
 
-// The small value types of the configuration records: effect kinds and effects, gun and rocket parameter kinds and values.
+// The small value types of the configuration records: effect kinds and effects, gun and rocket parameter
+// kinds and values.
 
 #include <cstdint>
 #include <span>

@@ -5,12 +5,12 @@
 
 #include <vector>
 
+#include "engine/core/LayerMask.h"
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTable.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/core/LayerMask.h"
 #include "foundation/configs/DroneData.h"
 
 namespace Game::Configs {

@@ -9,7 +9,9 @@ namespace Brisko::Fsm {
 
 namespace {
 
-std::string TextOf(const State* state) { return state ? state->ToString() : std::string(); }
+std::string TextOf(const State* state) {
+    return state ? state->ToString() : std::string();
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void FsmDebugView::Start() {
     _statePreviousName = "";
     transition = "";
     stateCurrentString = TextOf(_fsm->StateCurrent());
-    _handler = _fsm->OnStateChange().Add([this](State* previous, State* current) { OnTransition(previous, current); });
+    _handler = _fsm->OnStateChange().Add(
+        [this](State* previous, State* current) { OnTransition(previous, current); });
 }
 
 void FsmDebugView::OnTransition(State* statePrevious, State* stateCurrent) {

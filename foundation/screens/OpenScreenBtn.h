@@ -2,9 +2,9 @@
 
 // Opens a screen when the button on its own object is clicked.
 
-#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/ui/Button.h"
 #include "foundation/screens/UIScreen.h"
 

@@ -3,9 +3,9 @@
 // Mirrors the toggle on its own object into the bool "Value" of the animator on the same object.
 
 #include "engine/animation/Animator.h"
-#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/ui/Toggle.h"
 
 namespace Game::UI {

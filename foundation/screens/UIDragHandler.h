@@ -3,8 +3,8 @@
 // Whether a pointer is held on this element: set by a press, cleared by the release, by the pointer
 // leaving the element while still held, and by disabling the component.
 
-#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace Game::UI {

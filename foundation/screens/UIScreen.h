@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/EnumNames.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ReactiveCommand.h"
 #include "engine/reactive/Unit.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/fields/EnumNames.h"
 
 namespace engine {
 class CanvasGroup;

@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ReactiveCommand.h"
 #include "engine/reactive/ReactiveProperty.h"

@@ -1,12 +1,12 @@
 #include "state-machines/Conditions/Condition.h"
 
+#include <memory>
+
 #include "state-machines/Conditions/Internal/ConditionBinary.h"
 #include "state-machines/Conditions/Internal/ConditionDebug.h"
 #include "state-machines/Conditions/Internal/ConditionNot.h"
 #include "state-machines/Conditions/Internal/ConditionSimple.h"
 #include "state-machines/Conditions/Internal/ConditionsCache.h"
-
-#include <memory>
 
 namespace Brisko::Conditions {
 namespace {
@@ -36,7 +36,7 @@ ConditionPtr Intern(const Arguments&... arguments) {
     return Cache().Add(std::make_shared<Concrete>(arguments...));
 }
 
-} // namespace
+}  // namespace
 
 const ConditionPtr& Condition::True() {
     static const ConditionPtr conditionTrue = std::make_shared<ConditionTrue>();
@@ -64,7 +64,8 @@ ConditionPtr Condition::Or(const ConditionPtr& left, const ConditionPtr& right) 
     return Intern<ConditionOr>(left, right);
 }
 
-ConditionPtr Condition::Debug(const ConditionPtr& condition, const std::string& name, const DebugAction& debugAction) {
+ConditionPtr Condition::Debug(const ConditionPtr& condition, const std::string& name,
+                              const DebugAction& debugAction) {
     return Intern<ConditionDebug>(condition, name, debugAction);
 }
 
@@ -72,4 +73,4 @@ void Condition::ResetCache() {
     Cache().Reset();
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

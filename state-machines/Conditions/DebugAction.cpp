@@ -13,4 +13,4 @@ std::uint32_t DebugAction::Hash() const noexcept {
     return static_cast<std::uint32_t>(std::hash<const void*>{}(_function.get()));
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "state-machines/Conditions/Internal/CallableTraits.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include "state-machines/Conditions/Internal/CallableTraits.h"
 
 namespace Brisko::Conditions {
 
@@ -18,12 +18,12 @@ public:
     using Function = std::function<void(const std::string& name, bool result)>;
 
     DebugAction() = default;
-    DebugAction(std::nullptr_t) {} // implicit, so an absent action reads as nullptr
+    DebugAction(std::nullptr_t) {}  // implicit, so an absent action reads as nullptr
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, DebugAction> &&
-                 std::is_invocable_v<F&, const std::string&, bool>)
-    DebugAction(F&& callable) { // implicit, so callers pass lambdas directly
+    requires(!std::is_same_v<std::remove_cvref_t<F>, DebugAction> &&
+             std::is_invocable_v<F&, const std::string&, bool>)
+        DebugAction(F&& callable) {  // implicit, so callers pass lambdas directly
         if (!Internal::IsEmptyCallable(callable)) {
             _function = std::make_shared<const Function>(std::forward<F>(callable));
         }
@@ -42,4 +42,4 @@ private:
     std::shared_ptr<const Function> _function;
 };
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

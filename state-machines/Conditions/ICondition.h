@@ -14,4 +14,4 @@ public:
 
 using ConditionPtr = std::shared_ptr<ICondition>;
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -14,7 +14,7 @@ bool SameLifetime(const std::weak_ptr<void>& left, const std::weak_ptr<void>& ri
     return !left.owner_before(right) && !right.owner_before(left);
 }
 
-} // namespace
+}  // namespace
 
 bool Predicate::operator()() const {
     if (_function) {
@@ -26,7 +26,8 @@ bool Predicate::operator()() const {
     if (!_watchesLifetime) {
         return _invoke(_owner, _method);
     }
-    // Holding the token for the call keeps an owner that releases itself inside the call alive until it returns.
+    // Holding the token for the call keeps an owner that releases itself inside the call alive until it
+    // returns.
     const std::shared_ptr<void> alive = _lifetime.lock();
     return alive != nullptr && _invoke(_owner, _method);
 }
@@ -35,8 +36,8 @@ bool Predicate::IsExpired() const noexcept {
     return _watchesLifetime && _lifetime.expired();
 }
 
-// The lifetime token is left out of the hash: equal predicates still hash alike, and a dead owner's entry merely
-// shares a bucket with a new object at the same address.
+// The lifetime token is left out of the hash: equal predicates still hash alike, and a dead owner's entry
+// merely shares a bucket with a new object at the same address.
 std::uint32_t Predicate::Hash() const noexcept {
     if (_function) {
         return HashPointer(_function.get());
@@ -59,11 +60,11 @@ bool operator==(const Predicate& left, const Predicate& right) noexcept {
         left._watchesLifetime != right._watchesLifetime) {
         return false;
     }
-    if (left._ownerType != right._ownerType &&
-        (left._ownerType == nullptr || right._ownerType == nullptr || *left._ownerType != *right._ownerType)) {
+    if (left._ownerType != right._ownerType && (left._ownerType == nullptr || right._ownerType == nullptr ||
+                                                *left._ownerType != *right._ownerType)) {
         return false;
     }
     return !left._watchesLifetime || SameLifetime(left._lifetime, right._lifetime);
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "state-machines/Conditions/Internal/CallableTraits.h"
-#include "state-machines/Errors/ArgumentNullError.h"
-
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +9,9 @@
 #include <typeinfo>
 #include <utility>
 
+#include "state-machines/Conditions/Internal/CallableTraits.h"
+#include "state-machines/Errors/ArgumentNullError.h"
+
 namespace Brisko::Conditions {
 
 // A parameterless boolean function with an identity, so that equal predicates can share one condition.
@@ -19,7 +19,8 @@ namespace Brisko::Conditions {
 // Identity:
 // - made by Bind: the owner's address and class, the member function, and the owner's lifetime token when it
 //   has one; binding the same member function to the same live object always gives equal predicates;
-// - made from any other callable (a lambda, a std::function): the construction itself; copies of that Predicate
+// - made from any other callable (a lambda, a std::function): the construction itself; copies of that
+// Predicate
 //   are equal to it, but two Predicates made from the same lambda are not.
 // A bound predicate whose lifetime token expired returns false without touching its owner.
 class Predicate {
@@ -27,8 +28,8 @@ public:
     Predicate() = default;
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Predicate> && std::is_invocable_r_v<bool, F&>)
-    Predicate(F&& callable) { // implicit, so builders accept lambdas directly
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Predicate> && std::is_invocable_r_v<bool, F&>)
+        Predicate(F&& callable) {  // implicit, so builders accept lambdas directly
         if (!Internal::IsEmptyCallable(callable)) {
             _function = std::make_shared<const std::function<bool()>>(std::forward<F>(callable));
         }
@@ -42,7 +43,8 @@ public:
     // Absent predicates (default-made or from an empty function) are what the condition factory rejects.
     explicit operator bool() const noexcept { return _function != nullptr || _invoke != nullptr; }
 
-    // Calls the function; false when the bound owner's lifetime ended. Throws std::bad_function_call when absent.
+    // Calls the function; false when the bound owner's lifetime ended. Throws std::bad_function_call when
+    // absent.
     bool operator()() const;
 
     // True for a bound predicate whose owner's lifetime token expired.
@@ -80,7 +82,8 @@ template <class Owner, class Method>
 Predicate Predicate::MakeBound(Owner* owner, Method method) {
     static_assert(std::is_member_function_pointer_v<Method>, "Bind takes a member function of the owner");
     static_assert(std::is_invocable_r_v<bool, Method, Owner*>, "the member function must take no arguments");
-    static_assert(sizeof(Method) <= sizeof(MethodBytes), "member function pointers are two words on this ABI");
+    static_assert(sizeof(Method) <= sizeof(MethodBytes),
+                  "member function pointers are two words on this ABI");
     if (owner == nullptr) {
         throw ArgumentNullError("owner");
     }
@@ -95,8 +98,8 @@ Predicate Predicate::MakeBound(Owner* owner, Method method) {
     return predicate;
 }
 
-// Binds a member function to an owner that outlives every machine using the predicate (typically the machine's
-// own owner).
+// Binds a member function to an owner that outlives every machine using the predicate (typically the
+// machine's own owner).
 template <class Owner, class Method>
 Predicate Bind(Owner* owner, Method method) {
     return Predicate::MakeBound(owner, method);
@@ -116,10 +119,11 @@ Predicate Bind(Owner* owner, Method method, std::weak_ptr<void> lifetime) {
     return predicate;
 }
 
-// Binds a member function to a shared owner; the predicate watches the owner's lifetime without keeping it alive.
+// Binds a member function to a shared owner; the predicate watches the owner's lifetime without keeping it
+// alive.
 template <class Owner, class Method>
 Predicate Bind(const std::shared_ptr<Owner>& owner, Method method) {
     return Bind(owner.get(), method, std::weak_ptr<void>(owner));
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

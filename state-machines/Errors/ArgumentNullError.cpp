@@ -8,4 +8,4 @@ ArgumentNullError::ArgumentNullError(std::string paramName)
     : std::invalid_argument("Value cannot be null. (Parameter '" + paramName + "')"),
       _paramName(std::move(paramName)) {}
 
-} // namespace Brisko
+}  // namespace Brisko

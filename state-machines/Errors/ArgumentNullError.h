@@ -16,4 +16,4 @@ private:
     std::string _paramName;
 };
 
-} // namespace Brisko
+}  // namespace Brisko

@@ -1,10 +1,10 @@
 #include "state-machines/Fsm/FSM.h"
 
-#include "state-machines/Fsm/State.h"
-#include "state-machines/Fsm/StateHierarchical.h"
-
 #include <stdexcept>
 #include <utility>
+
+#include "state-machines/Fsm/State.h"
+#include "state-machines/Fsm/StateHierarchical.h"
 
 namespace Brisko::Fsm {
 
@@ -33,8 +33,9 @@ void FSM::Initialize() {
 
 bool FSM::Update() {
     if (!_stateCurrent) {
-        throw std::logic_error("FSM::Update: the machine has no current state (not initialised, no start state "
-                               "chosen, or the last transition led to a state outside this machine)");
+        throw std::logic_error(
+            "FSM::Update: the machine has no current state (not initialised, no start state "
+            "chosen, or the last transition led to a state outside this machine)");
     }
     if (_isFirstUpdate) {
         _stateCurrent->StartState();
@@ -62,4 +63,4 @@ void FSM::RememberTransitionSource(const std::shared_ptr<State>& state) {
     _transitionSources.push_back(state);
 }
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

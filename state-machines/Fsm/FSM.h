@@ -1,19 +1,19 @@
 #pragma once
 
-#include "state-machines/Fsm/FsmHelpers/StatesCollection.h"
-#include "state-machines/Fsm/StateChangeEvent.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "state-machines/Fsm/FsmHelpers/StatesCollection.h"
+#include "state-machines/Fsm/StateChangeEvent.h"
 
 namespace Brisko::Fsm {
 
 class State;
 
-// A finite-state machine: built once (states, start state, transitions), initialised once, then stepped by its
-// owner. One step performs the first declared transition of the current state whose condition holds, or else
-// runs the state's update work.
+// A finite-state machine: built once (states, start state, transitions), initialised once, then stepped by
+// its owner. One step performs the first declared transition of the current state whose condition holds, or
+// else runs the state's update work.
 class FSM {
 public:
     enum class ModeEnum : std::int32_t { Init = 0, Launched = 1 };
@@ -50,8 +50,8 @@ private:
     // Lets nested collections notice that their machine is gone.
     std::weak_ptr<void> LifetimeToken() const noexcept { return _lifetime; }
 
-    // Transitions hold their targets, so states that lead to each other form cycles; the machine remembers every
-    // state it gave a transition and cuts those cycles when it dies.
+    // Transitions hold their targets, so states that lead to each other form cycles; the machine remembers
+    // every state it gave a transition and cuts those cycles when it dies.
     void RememberTransitionSource(const std::shared_ptr<State>& state);
 
     std::shared_ptr<void> _lifetime;
@@ -63,4 +63,4 @@ private:
     std::vector<std::weak_ptr<State>> _transitionSources;
 };
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

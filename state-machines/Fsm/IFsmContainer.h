@@ -12,4 +12,4 @@ public:
     virtual FSM* Fsm() const = 0;
 };
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

@@ -15,7 +15,7 @@ LogSink& CurrentSink() {
     return sink;
 }
 
-} // namespace
+}  // namespace
 
 void SetLogSink(LogSink sink) {
     CurrentSink() = sink ? std::move(sink) : LogSink(WriteToStderr);
@@ -25,4 +25,4 @@ void WriteLogLine(const std::string& line) {
     CurrentSink()(line);
 }
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

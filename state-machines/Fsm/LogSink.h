@@ -5,7 +5,8 @@
 
 namespace Brisko::Fsm {
 
-// Where the library writes its report lines (the debugging condition's results); stderr until the engine routes it.
+// Where the library writes its report lines (the debugging condition's results); stderr until the engine
+// routes it.
 using LogSink = std::function<void(const std::string& line)>;
 
 // An empty sink restores the default (one line on stderr).
@@ -13,4 +14,4 @@ void SetLogSink(LogSink sink);
 
 void WriteLogLine(const std::string& line);
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

@@ -1,7 +1,8 @@
 #include "state-machines/Fsm/ShortClassName.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace Brisko::Fsm {
@@ -9,8 +10,8 @@ namespace {
 
 std::string Demangle(const char* mangled) {
     int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                           std::free);
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
@@ -29,7 +30,7 @@ std::string WithoutTemplateArguments(const std::string& name) {
     return result;
 }
 
-} // namespace
+}  // namespace
 
 std::string ShortClassName(const std::type_info& type) {
     const std::string name = WithoutTemplateArguments(Demangle(type.name()));
@@ -37,4 +38,4 @@ std::string ShortClassName(const std::type_info& type) {
     return separator == std::string::npos ? name : name.substr(separator + 2);
 }
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

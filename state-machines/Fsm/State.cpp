@@ -1,13 +1,13 @@
 #include "state-machines/Fsm/State.h"
 
+#include <algorithm>
+#include <typeinfo>
+#include <utility>
+
 #include "state-machines/Fsm/ShortClassName.h"
 #include "state-machines/Fsm/StateHierarchical.h"
 #include "state-machines/Fsm/StateSimple.h"
 #include "state-machines/Fsm/Transition.h"
-
-#include <algorithm>
-#include <typeinfo>
-#include <utility>
 
 namespace Brisko::Fsm {
 
@@ -17,8 +17,8 @@ State::~State() = default;
 
 std::shared_ptr<StateSimple> State::Simple(std::string name, Action onEnableAction, Action onUpdateAction,
                                            Action onDisableAction) {
-    return std::make_shared<StateSimple>(std::move(name), std::move(onEnableAction), std::move(onUpdateAction),
-                                         std::move(onDisableAction));
+    return std::make_shared<StateSimple>(std::move(name), std::move(onEnableAction),
+                                         std::move(onUpdateAction), std::move(onDisableAction));
 }
 
 std::string State::ToString() const {
@@ -53,8 +53,9 @@ void State::AddTransition(std::shared_ptr<Transition> transition) {
 }
 
 void State::RemoveTransition(const Transition* transition) {
-    const auto found = std::find_if(_transitionsList.begin(), _transitionsList.end(),
-                                    [transition](const auto& candidate) { return candidate.get() == transition; });
+    const auto found =
+        std::find_if(_transitionsList.begin(), _transitionsList.end(),
+                     [transition](const auto& candidate) { return candidate.get() == transition; });
     if (found != _transitionsList.end()) {
         _transitionsList.erase(found);
     }
@@ -102,4 +103,4 @@ void State::DoTransition(const Transition& transition) {
     target->StartState();
 }
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

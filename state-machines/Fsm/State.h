@@ -16,12 +16,13 @@ class Transition;
 namespace FsmHelpers {
 class StatesCollection;
 class TransitionsHelper;
-} // namespace FsmHelpers
+}  // namespace FsmHelpers
 
 using Action = std::function<void()>;
 
 // Base of every state of a machine: enter, update and exit work plus the ordered outgoing transitions.
-// States are shared objects (made with std::make_shared); the machine, its collections and transitions hold them.
+// States are shared objects (made with std::make_shared); the machine, its collections and transitions hold
+// them.
 class State : public std::enable_shared_from_this<State> {
 public:
     explicit State(std::string name);
@@ -39,7 +40,9 @@ public:
     // True while the state is entered; never set on a composite state.
     bool IsEnable() const noexcept { return _isEnable; }
 
-    const std::vector<std::shared_ptr<Transition>>& TransitionsList() const noexcept { return _transitionsList; }
+    const std::vector<std::shared_ptr<Transition>>& TransitionsList() const noexcept {
+        return _transitionsList;
+    }
 
     // The composite state whose nested level holds this state; none at the root level.
     std::shared_ptr<StateHierarchical> GetParent() const { return _parent.lock(); }
@@ -76,7 +79,8 @@ private:
     void ClearTransitions() noexcept;
     void SetParent(std::weak_ptr<StateHierarchical> parent) { _parent = std::move(parent); }
 
-    // One step: the parent composites' transitions first (outermost first), then this state's, then its update.
+    // One step: the parent composites' transitions first (outermost first), then this state's, then its
+    // update.
     bool UpdateState();
     bool IsNeedTransition(std::shared_ptr<Transition>& result) const;
     void DoTransition(const Transition& transition);
@@ -89,4 +93,4 @@ private:
     mutable std::string _nameForToString;
 };
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

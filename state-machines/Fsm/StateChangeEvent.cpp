@@ -58,4 +58,4 @@ void StateChangeEvent::EraseRemoved() {
     std::erase_if(_entries, [](const Entry& entry) { return entry.removed; });
 }
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

@@ -10,8 +10,8 @@ namespace Brisko::Fsm {
 class State;
 
 // The machine's multicast "state changed" event: handlers run in the order they were added.
-// A handler may add or remove handlers while the event runs; one added then misses that raise, one removed then
-// is skipped.
+// A handler may add or remove handlers while the event runs; one added then misses that raise, one removed
+// then is skipped.
 class StateChangeEvent {
 public:
     using Handler = std::function<void(State* previous, State* current)>;
@@ -41,4 +41,4 @@ private:
     int _raiseDepth = 0;
 };
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

@@ -15,7 +15,8 @@ std::string StateHierarchical::ToString() const {
 void StateHierarchical::OnEnable() {
     const std::shared_ptr<State> start = _statesCollection.StateStartDefault();
     if (!start) {
-        throw std::logic_error("Entering the composite " + ToString() + ": its nested level has no start state");
+        throw std::logic_error("Entering the composite " + ToString() +
+                               ": its nested level has no start state");
     }
     start->StartState();
 }
@@ -32,4 +33,4 @@ void StateHierarchical::OnDisable() {
     }
 }
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "state-machines/Fsm/FsmHelpers/StatesCollection.h"
 #include "state-machines/Fsm/State.h"
 
-#include <string>
-
 namespace Brisko::Fsm {
 
-// A composite state: it owns a nested level of states, and its own transitions take precedence over those of every
-// state nested in it. It is never itself marked entered; entering it enters its nested start state.
+// A composite state: it owns a nested level of states, and its own transitions take precedence over those of
+// every state nested in it. It is never itself marked entered; entering it enters its nested start state.
 // Must be owned by a std::shared_ptr before states are added to its nested level.
 class StateHierarchical : public State {
 public:
@@ -31,4 +31,4 @@ private:
     FsmHelpers::StatesCollection _statesCollection;
 };
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

@@ -4,8 +4,11 @@
 
 namespace Brisko::Fsm {
 
-StateSimple::StateSimple(std::string name, Action onEnableAction, Action onUpdateAction, Action onDisableAction)
-    : State(std::move(name)), _onEnableAction(std::move(onEnableAction)), _onUpdateAction(std::move(onUpdateAction)),
+StateSimple::StateSimple(std::string name, Action onEnableAction, Action onUpdateAction,
+                         Action onDisableAction)
+    : State(std::move(name)),
+      _onEnableAction(std::move(onEnableAction)),
+      _onUpdateAction(std::move(onUpdateAction)),
       _onDisableAction(std::move(onDisableAction)) {}
 
 void StateSimple::OnEnable() {
@@ -30,4 +33,4 @@ void StateSimple::OnDisable() {
     }
 }
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

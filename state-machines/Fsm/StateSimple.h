@@ -1,13 +1,13 @@
 #pragma once
 
-#include "state-machines/Fsm/State.h"
-
 #include <string>
+
+#include "state-machines/Fsm/State.h"
 
 namespace Brisko::Fsm {
 
-// A state made of three optional actions. Its update checks the transitions once more before the update action,
-// so within one step its conditions are evaluated twice when the first pass finds none true.
+// A state made of three optional actions. Its update checks the transitions once more before the update
+// action, so within one step its conditions are evaluated twice when the first pass finds none true.
 class StateSimple : public State {
 public:
     StateSimple(std::string name, Action onEnableAction, Action onUpdateAction, Action onDisableAction);
@@ -23,4 +23,4 @@ private:
     Action _onDisableAction;
 };
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

@@ -1,8 +1,8 @@
 #include "state-machines/Fsm/Transition.h"
 
-#include "state-machines/Errors/ArgumentNullError.h"
-
 #include <utility>
+
+#include "state-machines/Errors/ArgumentNullError.h"
 
 namespace Brisko::Fsm {
 
@@ -16,4 +16,4 @@ Transition::Transition(std::shared_ptr<State> target, Conditions::ConditionPtr c
     }
 }
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state-machines/Conditions/ICondition.h"
-
 #include <memory>
+
+#include "state-machines/Conditions/ICondition.h"
 
 namespace Brisko::Fsm {
 
@@ -22,4 +22,4 @@ private:
     Conditions::ConditionPtr _condition;
 };
 
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm

@@ -26,8 +26,9 @@ using engine::testing::TemporaryDirectory;
 using engine::testing::WriteWholeFile;
 using testing::QuitProbe;
 
-// Headless runs of a copy of the game's configuration (with the files it names) and a start scene file holding a QuitProbe,
-// into a fresh data directory that does not exist yet. Open, so table cases can spoil the content.
+// Headless runs of a copy of the game's configuration (with the files it names) and a start scene file
+// holding a QuitProbe, into a fresh data directory that does not exist yet. Open, so table cases can spoil
+// the content.
 class GameRun : public ::testing::Test {
 public:
     GameRun() {

@@ -6,9 +6,9 @@
 #include <csignal>
 #include <string>
 
-#include "engine/fields/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Services.h"
+#include "engine/fields/FieldTable.h"
 #include "engine/platform/IKeyValueStore.h"
 
 namespace dronegame::testing {

@@ -15,11 +15,24 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::vector<std::string> recordKeys{
-    "Level",          "RealLevel",       "Money",          "CurrentDroneID",      "DronePurchaseStatuses",
-    "CurrentMachineGunID", "MachineGunPurchaseStatuses", "CurrentRocketID", "RocketPurchaseStatuses",
-    "SpecialWeapon",  "isTutorialDone",  "tutorialStage",  "isSoundOn",           "isMusicOn",
-    "isVibrationOn",  "LastLevelResult", "LastWaveData",   "appVersion"};
+const std::vector<std::string> recordKeys{"Level",
+                                          "RealLevel",
+                                          "Money",
+                                          "CurrentDroneID",
+                                          "DronePurchaseStatuses",
+                                          "CurrentMachineGunID",
+                                          "MachineGunPurchaseStatuses",
+                                          "CurrentRocketID",
+                                          "RocketPurchaseStatuses",
+                                          "SpecialWeapon",
+                                          "isTutorialDone",
+                                          "tutorialStage",
+                                          "isSoundOn",
+                                          "isMusicOn",
+                                          "isVibrationOn",
+                                          "LastLevelResult",
+                                          "LastWaveData",
+                                          "appVersion"};
 
 std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
     std::vector<std::string> keys;
@@ -48,8 +61,9 @@ class BootAndQuit : public ScenarioFixture, public ::testing::WithParamInterface
 TEST_P(BootAndQuit, reaches_the_lobby_then_quits_leaving_a_new_saved_record) {
     if (GetParam().quitAtFrame > 0) {
         const std::filesystem::path input = temporary.Path() / "input.jsonl";
-        engine::testing::WriteWholeFile(input,
-                                        R"({"frame": )" + std::to_string(GetParam().quitAtFrame) + R"(, "quit": true})" "\n");
+        engine::testing::WriteWholeFile(input, R"({"frame": )" + std::to_string(GetParam().quitAtFrame) +
+                                                   R"(, "quit": true})"
+                                                   "\n");
         options.inputFile = input;
     }
 

@@ -40,7 +40,8 @@ protected:
 
     // The game booted and not stepped yet, for a test that looks into the world between frames.
     std::unique_ptr<dronegame::GameWorld> Boot() {
-        return dronegame::BootGame(dronegame::PlanBoot(options, engine::ClockKind::Deterministic), composition);
+        return dronegame::BootGame(dronegame::PlanBoot(options, engine::ClockKind::Deterministic),
+                                   composition);
     }
 
     static engine::di::Scope& ApplicationScope(dronegame::GameWorld& game) {
@@ -51,7 +52,8 @@ protected:
     static engine::di::Scope* ScopeOf(dronegame::GameWorld& game, const std::string& sceneName) {
         engine::World& world = game.GetWorld();
         const engine::Scene* scene = world.GetSceneManager().FindScene(sceneName);
-        return scene ? world.GetServices().Require<engine::di::ContainerSystem>().SceneScope(*scene) : nullptr;
+        return scene ? world.GetServices().Require<engine::di::ContainerSystem>().SceneScope(*scene)
+                     : nullptr;
     }
 
     // Steps until the bus has announced `count` roads in all, at most `frameLimit` frames; the frames run.

@@ -9,8 +9,8 @@
 #include "app/src/ExitCode.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavigationSystem.h"
-#include "engine/visual/VisualTypes.h"
 #include "engine/visual/PostProcessVolume.h"
+#include "engine/visual/VisualTypes.h"
 #include "foundation/configs/SceneConfig.h"
 #include "foundation/scenes/ISceneController.h"
 #include "foundation/screens/LoadingScreen.h"
@@ -94,7 +94,8 @@ TEST_F(SceneRoads, every_configured_level_loads_its_environment_and_gameplay_sco
         EXPECT_EQ(ScopeOf(*game, level.sceneName)->Parent(), &ApplicationScope(*game));
         EXPECT_EQ(ScopeOf(*game, gameplay)->Parent(), ScopeOf(*game, level.sceneName));
         EXPECT_TRUE(world.GetServices().Require<engine::NavigationSystem>().HasNavMesh());
-        const std::vector<engine::Light*> lights = InScene<engine::Light>(*world.GetSceneManager().FindScene(level.sceneName));
+        const std::vector<engine::Light*> lights =
+            InScene<engine::Light>(*world.GetSceneManager().FindScene(level.sceneName));
         ASSERT_EQ(lights.size(), 1u);
         EXPECT_EQ(lights.front()->Intensity() < 0.5f, level.isNight);
         EXPECT_EQ(engine::PostProcessVolume::Blend(world.GetServices()).brightness < 0.5f, level.isNight);
@@ -114,9 +115,9 @@ TEST_F(SceneRoads, a_start_scene_without_a_bound_component_stops_the_run_naming_
 
     EXPECT_EQ(Run(60), dronegame::ExitCode::failure);
 
-    EXPECT_THAT(log.Lines(), ::testing::Contains(AllOf(
-                                 HasSubstr("scene 'Start'"),
-                                 HasSubstr("Game::UI::LoadingScreen from the hierarchy: none found"))));
+    EXPECT_THAT(log.Lines(), ::testing::Contains(
+                                 AllOf(HasSubstr("scene 'Start'"),
+                                       HasSubstr("Game::UI::LoadingScreen from the hierarchy: none found"))));
     EXPECT_FALSE(std::filesystem::exists(StoreFile()));
 }
 

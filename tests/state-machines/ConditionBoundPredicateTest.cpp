@@ -1,12 +1,12 @@
-#include "state-machines/Conditions/Condition.h"
-#include "state-machines/Conditions/Internal/ConditionSimple.h"
-#include "state-machines/Conditions/Internal/ConditionsCache.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <new>
+
+#include "state-machines/Conditions/Condition.h"
+#include "state-machines/Conditions/Internal/ConditionSimple.h"
+#include "state-machines/Conditions/Internal/ConditionsCache.h"
 
 namespace BriskoTests {
 namespace {
@@ -15,7 +15,8 @@ using Brisko::Conditions::Bind;
 using Brisko::Conditions::Condition;
 using Brisko::Conditions::ConditionPtr;
 
-// Counts calls in a static so that a call on a destroyed owner would still be seen (and caught by the sanitizers).
+// Counts calls in a static so that a call on a destroyed owner would still be seen (and caught by the
+// sanitizers).
 class Soldier {
 public:
     explicit Soldier(bool near) : _near(near) {}
@@ -85,7 +86,8 @@ TEST_F(ConditionBoundPredicate, IdentityCoversOwnerMethodAndToken) {
     EXPECT_NE(tracked, Condition::Get(Bind(soldier.get(), &Soldier::IsEnemyNear)))
         << "with and without a lifetime token are different predicates";
     EXPECT_NE(tracked, Condition::Get(Bind(soldier, &Soldier::IsEnemyFar)));
-    EXPECT_EQ(Condition::Get(Bind(&plain, &Soldier::IsEnemyFar)), Condition::Get(Bind(&plain, &Soldier::IsEnemyFar)));
+    EXPECT_EQ(Condition::Get(Bind(&plain, &Soldier::IsEnemyFar)),
+              Condition::Get(Bind(&plain, &Soldier::IsEnemyFar)));
 }
 
 TEST(ConditionsCache, StaysBoundedWhileOwnersComeAndGo) {
@@ -109,5 +111,5 @@ TEST(ConditionsCache, StaysBoundedWhileOwnersComeAndGo) {
     EXPECT_EQ(cache.Count(), 0u);
 }
 
-} // namespace
-} // namespace BriskoTests
+}  // namespace
+}  // namespace BriskoTests

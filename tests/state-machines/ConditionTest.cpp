@@ -1,10 +1,3 @@
-#include "state-machines/Conditions/Condition.h"
-#include "state-machines/Conditions/Internal/ConditionDebug.h"
-#include "state-machines/Errors/ArgumentNullError.h"
-#include "state-machines/Fsm/FSM.h"
-#include "state-machines/Fsm/LogSink.h"
-#include "state-machines/Fsm/StateSimple.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +5,13 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "state-machines/Conditions/Condition.h"
+#include "state-machines/Conditions/Internal/ConditionDebug.h"
+#include "state-machines/Errors/ArgumentNullError.h"
+#include "state-machines/Fsm/FSM.h"
+#include "state-machines/Fsm/LogSink.h"
+#include "state-machines/Fsm/StateSimple.h"
 
 namespace BriskoTests {
 namespace {
@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                                         Condition::Get(Bind(&p.otherUnit, &Unit::IsEnemyNear))};
                    },
                    false},
-        InternCase{"two_methods_same_owner", [](Parts& p) { return std::pair{p.a, p.b}; }, false},
+        InternCase{"two_methods_same_owner",
+                   [](Parts& p) {
+                       return std::pair{p.a, p.b};
+                   },
+                   false},
         InternCase{"two_predicates_from_one_lambda",
                    [](Parts&) {
                        const auto lambda = [] { return true; };
@@ -87,16 +91,34 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false},
         InternCase{"and_twice",
-                   [](Parts& p) { return std::pair{Condition::And(p.a, p.b), Condition::And(p.a, p.b)}; }, true},
+                   [](Parts& p) {
+                       return std::pair{Condition::And(p.a, p.b), Condition::And(p.a, p.b)};
+                   },
+                   true},
         InternCase{"and_swapped",
-                   [](Parts& p) { return std::pair{Condition::And(p.a, p.b), Condition::And(p.b, p.a)}; }, false},
+                   [](Parts& p) {
+                       return std::pair{Condition::And(p.a, p.b), Condition::And(p.b, p.a)};
+                   },
+                   false},
         InternCase{"or_against_and",
-                   [](Parts& p) { return std::pair{Condition::And(p.a, p.b), Condition::Or(p.a, p.b)}; }, false},
+                   [](Parts& p) {
+                       return std::pair{Condition::And(p.a, p.b), Condition::Or(p.a, p.b)};
+                   },
+                   false},
         InternCase{"or_twice",
-                   [](Parts& p) { return std::pair{Condition::Or(p.a, p.b), Condition::Or(p.a, p.b)}; }, true},
-        InternCase{"not_twice", [](Parts& p) { return std::pair{Condition::Not(p.a), Condition::Not(p.a)}; }, true},
+                   [](Parts& p) {
+                       return std::pair{Condition::Or(p.a, p.b), Condition::Or(p.a, p.b)};
+                   },
+                   true},
+        InternCase{"not_twice",
+                   [](Parts& p) {
+                       return std::pair{Condition::Not(p.a), Condition::Not(p.a)};
+                   },
+                   true},
         InternCase{"not_of_the_singletons",
-                   [](Parts&) { return std::pair{Condition::Not(Condition::True()), Condition::Not(Condition::True())}; },
+                   [](Parts&) {
+                       return std::pair{Condition::Not(Condition::True()), Condition::Not(Condition::True())};
+                   },
                    true},
         InternCase{"nested_structure_rebuilt",
                    [](Parts& p) {
@@ -106,19 +128,30 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         InternCase{"debug_same_condition_name_and_action",
                    [](Parts& p) {
-                       return std::pair{Condition::Debug(p.a, "near", p.action), Condition::Debug(p.a, "near", p.action)};
+                       return std::pair{Condition::Debug(p.a, "near", p.action),
+                                        Condition::Debug(p.a, "near", p.action)};
                    },
                    true},
         InternCase{"debug_other_name",
                    [](Parts& p) {
-                       return std::pair{Condition::Debug(p.a, "near", p.action), Condition::Debug(p.a, "far", p.action)};
+                       return std::pair{Condition::Debug(p.a, "near", p.action),
+                                        Condition::Debug(p.a, "far", p.action)};
                    },
                    false},
         InternCase{"debug_without_action_is_always_new",
-                   [](Parts& p) { return std::pair{Condition::Debug(p.a, "near"), Condition::Debug(p.a, "near")}; },
+                   [](Parts& p) {
+                       return std::pair{Condition::Debug(p.a, "near"), Condition::Debug(p.a, "near")};
+                   },
                    false},
-        InternCase{"singletons", [](Parts&) { return std::pair{Condition::True(), Condition::True()}; }, true},
-        InternCase{"true_against_false", [](Parts&) { return std::pair{Condition::True(), Condition::False()}; },
+        InternCase{"singletons",
+                   [](Parts&) {
+                       return std::pair{Condition::True(), Condition::True()};
+                   },
+                   true},
+        InternCase{"true_against_false",
+                   [](Parts&) {
+                       return std::pair{Condition::True(), Condition::False()};
+                   },
                    false}),
     [](const auto& info) { return info.param.name; });
 
@@ -169,15 +202,18 @@ TEST_P(ConditionEvaluation, StopsAsSoonAsTheResultIsKnown) {
 INSTANTIATE_TEST_SUITE_P(
     Condition, ConditionEvaluation,
     ::testing::Values(
-        ShortCircuitCase{"and_false_first", [](const auto& x) { return Condition::And(Condition::False(), x); }, false,
-                         0},
-        ShortCircuitCase{"and_true_first", [](const auto& x) { return Condition::And(Condition::True(), x); }, true, 1},
-        ShortCircuitCase{"or_true_first", [](const auto& x) { return Condition::Or(Condition::True(), x); }, true, 0},
-        ShortCircuitCase{"or_false_first", [](const auto& x) { return Condition::Or(Condition::False(), x); }, true, 1},
+        ShortCircuitCase{"and_false_first",
+                         [](const auto& x) { return Condition::And(Condition::False(), x); }, false, 0},
+        ShortCircuitCase{"and_true_first", [](const auto& x) { return Condition::And(Condition::True(), x); },
+                         true, 1},
+        ShortCircuitCase{"or_true_first", [](const auto& x) { return Condition::Or(Condition::True(), x); },
+                         true, 0},
+        ShortCircuitCase{"or_false_first", [](const auto& x) { return Condition::Or(Condition::False(), x); },
+                         true, 1},
         ShortCircuitCase{"not", [](const auto& x) { return Condition::Not(x); }, false, 1},
-        ShortCircuitCase{"and_then_or",
-                         [](const auto& x) { return Condition::Or(Condition::And(x, Condition::False()), x); }, true,
-                         2}),
+        ShortCircuitCase{
+            "and_then_or",
+            [](const auto& x) { return Condition::Or(Condition::And(x, Condition::False()), x); }, true, 2}),
     [](const auto& info) { return info.param.name; });
 
 // Captures the library's log lines for one test and restores the default sink afterwards.
@@ -205,7 +241,8 @@ TEST_F(ConditionDebugLog, DefaultActionWritesNameAndResult) {
 TEST_F(ConditionDebugLog, OwnActionReplacesTheLogLine) {
     std::vector<std::pair<std::string, bool>> reports;
     const ConditionPtr debug = Condition::Debug(
-        Condition::False(), "", [&reports](const std::string& name, bool result) { reports.emplace_back(name, result); });
+        Condition::False(), "",
+        [&reports](const std::string& name, bool result) { reports.emplace_back(name, result); });
 
     EXPECT_FALSE(debug->IsTrue());
 
@@ -281,5 +318,5 @@ TEST(ConditionArguments, AbsentArgumentsAreRejectedByName) {
     EXPECT_NE(Condition::Not(some), nullptr) << "failed requests leave the cache usable";
 }
 
-} // namespace
-} // namespace BriskoTests
+}  // namespace
+}  // namespace BriskoTests

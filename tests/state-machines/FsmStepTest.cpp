@@ -1,14 +1,13 @@
-#include "RecordingFixture.h"
-
-#include "state-machines/Errors/ArgumentNullError.h"
-#include "state-machines/Fsm/StateHierarchical.h"
-#include "state-machines/Fsm/Transition.h"
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+
+#include "RecordingFixture.h"
+#include "state-machines/Errors/ArgumentNullError.h"
+#include "state-machines/Fsm/StateHierarchical.h"
+#include "state-machines/Fsm/Transition.h"
 
 namespace BriskoTests {
 namespace {
@@ -41,8 +40,8 @@ class FsmStepTiming : public RecordingFixture, public ::testing::WithParamInterf
 
 TEST_P(FsmStepTiming, RunsEnterUpdateExitAndChecksInOrder) {
     const StepCase& stepCase = GetParam();
-    std::map<std::string, StatePtr> states{{"A", AddRecording("A", true)}, {"B", AddRecording("B")},
-                                           {"C", AddRecording("C")}};
+    std::map<std::string, StatePtr> states{
+        {"A", AddRecording("A", true)}, {"B", AddRecording("B")}, {"C", AddRecording("C")}};
     for (const Edge& edge : stepCase.edges) {
         Connect(states.at(edge.from), states.at(edge.to), Answers(edge.from + ">" + edge.to, edge.answers));
     }
@@ -59,41 +58,41 @@ TEST_P(FsmStepTiming, RunsEnterUpdateExitAndChecksInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fsm, FsmStepTiming,
-    ::testing::Values(
-        StepCase{"first_transition_already_true_leaves_start_before_its_update",
-                 {{"A", "B", {true}}},
-                 {true},
-                 {"enter A", "check A>B", "exit A", "enter B", "change A>B (current B)"}},
-        StepCase{"state_without_transitions_updates_every_step",
-                 {},
-                 {false, false},
-                 {"enter A", "update A", "update A"}},
-        StepCase{"first_declared_true_transition_wins_and_later_ones_are_not_checked",
-                 {{"A", "B", {true}}, {"A", "C", {true}}},
-                 {true},
-                 {"enter A", "check A>B", "exit A", "enter B", "change A>B (current B)"}},
-        StepCase{"transition_to_itself_exits_then_enters",
-                 {{"A", "A", {true}}},
-                 {true},
-                 {"enter A", "check A>A", "exit A", "enter A", "change A>A (current A)"}},
-        StepCase{"simple_state_checks_twice_when_nothing_holds",
-                 {{"A", "B", {false}}},
-                 {false},
-                 {"enter A", "check A>B", "check A>B", "update A"}},
-        StepCase{"true_in_second_pass_transitions_and_skips_the_update",
-                 {{"A", "B", {false, true}}},
-                 {true},
-                 {"enter A", "check A>B", "check A>B", "exit A", "enter B", "change A>B (current B)"}},
-        StepCase{"second_pass_rechecks_every_transition_in_order",
-                 {{"A", "B", {false}}, {"A", "C", {false, true}}},
-                 {true},
-                 {"enter A", "check A>B", "check A>C", "check A>B", "check A>C", "exit A", "enter C",
-                  "change A>C (current C)"}},
-        StepCase{"entered_state_first_updates_in_the_next_step",
-                 {{"A", "B", {true}}, {"B", "C", {false}}},
-                 {true, false},
-                 {"enter A", "check A>B", "exit A", "enter B", "change A>B (current B)", "check B>C", "check B>C",
-                  "update B"}}),
+    ::testing::Values(StepCase{"first_transition_already_true_leaves_start_before_its_update",
+                               {{"A", "B", {true}}},
+                               {true},
+                               {"enter A", "check A>B", "exit A", "enter B", "change A>B (current B)"}},
+                      StepCase{"state_without_transitions_updates_every_step",
+                               {},
+                               {false, false},
+                               {"enter A", "update A", "update A"}},
+                      StepCase{"first_declared_true_transition_wins_and_later_ones_are_not_checked",
+                               {{"A", "B", {true}}, {"A", "C", {true}}},
+                               {true},
+                               {"enter A", "check A>B", "exit A", "enter B", "change A>B (current B)"}},
+                      StepCase{"transition_to_itself_exits_then_enters",
+                               {{"A", "A", {true}}},
+                               {true},
+                               {"enter A", "check A>A", "exit A", "enter A", "change A>A (current A)"}},
+                      StepCase{"simple_state_checks_twice_when_nothing_holds",
+                               {{"A", "B", {false}}},
+                               {false},
+                               {"enter A", "check A>B", "check A>B", "update A"}},
+                      StepCase{"true_in_second_pass_transitions_and_skips_the_update",
+                               {{"A", "B", {false, true}}},
+                               {true},
+                               {"enter A", "check A>B", "check A>B", "exit A", "enter B",
+                                "change A>B (current B)"}},
+                      StepCase{"second_pass_rechecks_every_transition_in_order",
+                               {{"A", "B", {false}}, {"A", "C", {false, true}}},
+                               {true},
+                               {"enter A", "check A>B", "check A>C", "check A>B", "check A>C", "exit A",
+                                "enter C", "change A>C (current C)"}},
+                      StepCase{"entered_state_first_updates_in_the_next_step",
+                               {{"A", "B", {true}}, {"B", "C", {false}}},
+                               {true, false},
+                               {"enter A", "check A>B", "exit A", "enter B", "change A>B (current B)",
+                                "check B>C", "check B>C", "update B"}}),
     [](const auto& info) { return info.param.name; });
 
 class FsmLifecycle : public RecordingFixture {};
@@ -123,8 +122,9 @@ TEST_F(FsmLifecycle, ExactlyTheCurrentStateIsEnteredAfterEachStep) {
 
     for (int step = 0; step < 6; ++step) {
         fsm.Update();
-        const auto entered = std::count_if(fsm.StatesCollection().List().begin(), fsm.StatesCollection().List().end(),
-                                           [](const auto& state) { return state->IsEnable(); });
+        const auto entered =
+            std::count_if(fsm.StatesCollection().List().begin(), fsm.StatesCollection().List().end(),
+                          [](const auto& state) { return state->IsEnable(); });
         ASSERT_EQ(entered, 1) << "step " << step;
         EXPECT_TRUE(fsm.StateCurrent()->IsEnable()) << "step " << step;
     }
@@ -158,7 +158,8 @@ TEST_F(FsmLifecycle, HandlersRunInOrderAndMayRemoveThemselvesDuringTheRaise) {
     EXPECT_THAT(calls, ElementsAre("first", "second", "first", "added during raise"));
 }
 
-// A state of the game's kind: its update never checks the transitions again, and what it returns is the result.
+// A state of the game's kind: its update never checks the transitions again, and what it returns is the
+// result.
 class CountingState : public State {
 public:
     CountingState(std::vector<std::string>& log, bool reportsTransition)
@@ -277,16 +278,17 @@ TEST_P(FsmFailure, StopsWhereTheWorkFailed) {
     EXPECT_TRUE(log.empty()) << "no state change is reported";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fsm, FsmFailure,
-                         ::testing::Values(FailureCase{"throwing_exit_leaves_the_source_entered", "exit S", true, false},
-                                           FailureCase{"throwing_enter_leaves_source_exited_target_unmarked",
-                                                       "enter T", false, false},
-                                           FailureCase{"throwing_condition_changes_nothing", "condition", true,
-                                                       false}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Fsm, FsmFailure,
+    ::testing::Values(FailureCase{"throwing_exit_leaves_the_source_entered", "exit S", true, false},
+                      FailureCase{"throwing_enter_leaves_source_exited_target_unmarked", "enter T", false,
+                                  false},
+                      FailureCase{"throwing_condition_changes_nothing", "condition", true, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FsmLifecycle, FailingUpdateActionPropagates) {
-    const auto source = State::Simple("S", nullptr, [] { throw std::runtime_error("update"); }, nullptr);
+    const auto source = State::Simple(
+        "S", nullptr, [] { throw std::runtime_error("update"); }, nullptr);
     fsm.StatesCollection().Add(source, true);
     fsm.Initialize();
 
@@ -312,5 +314,5 @@ TEST(FsmTransition, RejectsAbsentTargetBeforeAbsentCondition) {
     }
 }
 
-} // namespace
-} // namespace BriskoTests
+}  // namespace
+}  // namespace BriskoTests

@@ -1,10 +1,9 @@
-#include "RecordingFixture.h"
-
-#include "state-machines/Fsm/StateHierarchical.h"
-
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+
+#include "RecordingFixture.h"
+#include "state-machines/Fsm/StateHierarchical.h"
 
 namespace BriskoTests {
 namespace {
@@ -42,7 +41,8 @@ TEST_F(HierarchicalMachine, EnteringACompositeReportsItsStartLeaf) {
 
     EXPECT_TRUE(fsm.Update());
 
-    EXPECT_THAT(log, ElementsAre("enter Out", "check Out>C", "exit Out", "enter C1", "change Out>C1 (current C1)"));
+    EXPECT_THAT(
+        log, ElementsAre("enter Out", "check Out>C", "exit Out", "enter C1", "change Out>C1 (current C1)"));
     EXPECT_EQ(fsm.StateCurrent(), c1.get());
     EXPECT_FALSE(composite->IsEnable()) << "a composite is never marked entered";
 }
@@ -54,7 +54,8 @@ TEST_F(HierarchicalMachine, CompositeTransitionWinsAndExitsEveryNestedState) {
 
     EXPECT_TRUE(fsm.Update());
 
-    EXPECT_THAT(log, ElementsAre("check C>Out", "exit C1", "exit C2", "enter Out", "change C1>Out (current Out)"))
+    EXPECT_THAT(log,
+                ElementsAre("check C>Out", "exit C1", "exit C2", "enter Out", "change C1>Out (current Out)"))
         << "the leaf is neither checked nor updated, and C2 exits although it was never entered";
     EXPECT_FALSE(c1->IsEnable());
 }
@@ -65,7 +66,8 @@ TEST_F(HierarchicalMachine, FromThisDeclaresTheCompositesOwnTransition) {
 
     EXPECT_TRUE(fsm.Update());
 
-    EXPECT_THAT(log, ElementsAre("check C>Out", "exit C1", "exit C2", "enter Out", "change C1>Out (current Out)"));
+    EXPECT_THAT(log,
+                ElementsAre("check C>Out", "exit C1", "exit C2", "enter Out", "change C1>Out (current Out)"));
 }
 
 TEST_F(HierarchicalMachine, QuietCompositeLetsTheLeafStepAsAFlatState) {
@@ -102,8 +104,8 @@ TEST_F(HierarchicalMachine, OutermostCompositeIsCheckedFirst) {
     EXPECT_EQ(fsm.StateCurrent(), leaf.get()) << "entering C entered Inner, which entered Leaf";
     EXPECT_FALSE(fsm.Update());
 
-    EXPECT_THAT(log,
-                ElementsAre("check C>Out", "check Inner>C2", "check Leaf>Leaf", "check Leaf>Leaf", "update Leaf"));
+    EXPECT_THAT(log, ElementsAre("check C>Out", "check Inner>C2", "check Leaf>Leaf", "check Leaf>Leaf",
+                                 "update Leaf"));
 }
 
 TEST_F(HierarchicalMachine, LeavingACompositeExitsNestedCompositesDepthFirst) {
@@ -140,5 +142,5 @@ TEST_F(HierarchicalMachine, CompositeWithoutStartStateFailsToEnter) {
     EXPECT_THAT(log, ElementsAre("enter Out", "check Out>Empty", "exit Out"));
 }
 
-} // namespace
-} // namespace BriskoTests
+}  // namespace
+}  // namespace BriskoTests

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "state-machines/Conditions/Condition.h"
-#include "state-machines/Fsm/FSM.h"
-#include "state-machines/Fsm/StateSimple.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,10 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "state-machines/Conditions/Condition.h"
+#include "state-machines/Fsm/FSM.h"
+#include "state-machines/Fsm/StateSimple.h"
+
 namespace BriskoTests {
 
-// Records every enter, update and exit of its states, every condition evaluation and every state change into one
-// log, so a test can compare the exact order of one machine's steps.
+// Records every enter, update and exit of its states, every condition evaluation and every state change into
+// one log, so a test can compare the exact order of one machine's steps.
 class RecordingFixture : public ::testing::Test {
 protected:
     using StatePtr = std::shared_ptr<Brisko::Fsm::State>;
@@ -27,12 +27,15 @@ protected:
         });
     }
 
-    static std::string Text(const Brisko::Fsm::State* state) { return state != nullptr ? state->ToString() : "none"; }
+    static std::string Text(const Brisko::Fsm::State* state) {
+        return state != nullptr ? state->ToString() : "none";
+    }
 
     // A simple state whose three actions write "enter X", "update X" and "exit X".
     std::shared_ptr<Brisko::Fsm::StateSimple> Recording(const std::string& name) {
         return Brisko::Fsm::State::Simple(
-            name, [this, name] { log.push_back("enter " + name); }, [this, name] { log.push_back("update " + name); },
+            name, [this, name] { log.push_back("enter " + name); },
+            [this, name] { log.push_back("update " + name); },
             [this, name] { log.push_back("exit " + name); });
     }
 
@@ -54,7 +57,8 @@ protected:
         });
     }
 
-    void Connect(const StatePtr& from, const StatePtr& to, const Brisko::Conditions::ConditionPtr& condition) {
+    void Connect(const StatePtr& from, const StatePtr& to,
+                 const Brisko::Conditions::ConditionPtr& condition) {
         fsm.StatesCollection().Transitions().From(from).To(to).Set(condition);
     }
 
@@ -64,4 +68,4 @@ protected:
     Brisko::Fsm::FSM fsm;
 };
 
-} // namespace BriskoTests
+}  // namespace BriskoTests

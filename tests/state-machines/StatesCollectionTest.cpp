@@ -1,12 +1,11 @@
-#include "RecordingFixture.h"
-
-#include "state-machines/Errors/ArgumentNullError.h"
-#include "state-machines/Errors/InvalidOperationError.h"
-#include "state-machines/Fsm/StateHierarchical.h"
-
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+
+#include "RecordingFixture.h"
+#include "state-machines/Errors/ArgumentNullError.h"
+#include "state-machines/Errors/InvalidOperationError.h"
+#include "state-machines/Fsm/StateHierarchical.h"
 
 namespace BriskoTests {
 namespace {
@@ -143,5 +142,5 @@ TEST_F(StatesCollectionLookup, RemoveTakesTheFirstOccurrenceOnly) {
     EXPECT_THAT(fsm.StatesCollection().List(), ElementsAre(b, a));
 }
 
-} // namespace
-} // namespace BriskoTests
+}  // namespace
+}  // namespace BriskoTests

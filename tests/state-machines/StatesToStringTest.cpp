@@ -1,11 +1,11 @@
-#include "state-machines/Fsm/FSM.h"
-#include "state-machines/Fsm/StateHierarchical.h"
-#include "state-machines/Fsm/StateSimple.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include "state-machines/Fsm/FSM.h"
+#include "state-machines/Fsm/StateHierarchical.h"
+#include "state-machines/Fsm/StateSimple.h"
 
 namespace BriskoTests {
 namespace Units::States {
@@ -23,7 +23,7 @@ protected:
 template <class Target>
 class ChaseState : public FollowPositionState {};
 
-} // namespace Units::States
+}  // namespace Units::States
 
 namespace {
 
@@ -55,17 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"unnamed_simple", [](auto&) { return State::Simple("", nullptr, nullptr, nullptr); },
                  "StateSimple"},
         NameCase{"unnamed_game_state",
-                 [](auto&) { return std::make_shared<Units::States::FollowPositionState>(); }, "FollowPositionState"},
+                 [](auto&) { return std::make_shared<Units::States::FollowPositionState>(); },
+                 "FollowPositionState"},
         NameCase{"named_game_state",
-                 [](auto&) { return std::make_shared<Units::States::FollowPositionState>("Follow"); }, "Follow"},
+                 [](auto&) { return std::make_shared<Units::States::FollowPositionState>("Follow"); },
+                 "Follow"},
         NameCase{"unnamed_template_state",
                  [](auto&) { return std::make_shared<Units::States::ChaseState<std::shared_ptr<int>>>(); },
                  "ChaseState"},
-        NameCase{"named_composite", [](auto& fsm) { return std::make_shared<StateHierarchical>(fsm, "Combat"); },
+        NameCase{"named_composite",
+                 [](auto& fsm) { return std::make_shared<StateHierarchical>(fsm, "Combat"); },
                  "State: Combat"},
         NameCase{"unnamed_composite_never_uses_its_class",
                  [](auto& fsm) { return std::make_shared<StateHierarchical>(fsm, ""); }, "State: "}),
     [](const auto& info) { return info.param.name; });
 
-} // namespace
-} // namespace BriskoTests
+}  // namespace
+}  // namespace BriskoTests

@@ -1,13 +1,12 @@
-#include "RecordingFixture.h"
+#include <gmock/gmock.h>
 
+#include <functional>
+
+#include "RecordingFixture.h"
 #include "state-machines/Errors/ArgumentNullError.h"
 #include "state-machines/Errors/InvalidOperationError.h"
 #include "state-machines/Fsm/StateHierarchical.h"
 #include "state-machines/Fsm/Transition.h"
-
-#include <gmock/gmock.h>
-
-#include <functional>
 
 namespace BriskoTests {
 namespace {
@@ -88,7 +87,8 @@ TEST_F(TransitionsHelperLookup, IsExistGetAndRemoveClearTheChosenPair) {
 
     transitions.From(a).To(b).Remove();
     ASSERT_EQ(a->TransitionsList().size(), 1u);
-    EXPECT_EQ(a->TransitionsList()[0]->Condition(), Condition::True()) << "the first declared one was removed";
+    EXPECT_EQ(a->TransitionsList()[0]->Condition(), Condition::True())
+        << "the first declared one was removed";
 
     transitions.From(b).To(a).Remove();
     transitions.Remove();
@@ -212,5 +212,5 @@ TEST(TransitionsHelperNested, FromThisGivesTheOwningCompositeATransition) {
     EXPECT_TRUE(fsm.StatesCollection().Transitions().FromStateHierarchical("C").To("Out").IsExist());
 }
 
-} // namespace
-} // namespace BriskoTests
+}  // namespace
+}  // namespace BriskoTests

@@ -16,8 +16,9 @@ float CorridorLength(const dtNavMeshQuery& query, const dtCrowdAgent& agent) {
     std::vector<float> corners(kMaxStraightPath * 3);
     std::vector<unsigned char> flags(kMaxStraightPath);
     int count = 0;
-    query.findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
-                           corners.data(), flags.data(), nullptr, &count, kMaxStraightPath);
+    query.findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(),
+                           corridor.getPathCount(), corners.data(), flags.data(), nullptr, &count,
+                           kMaxStraightPath);
     Vector3 from = FromDetour(agent.npos);
     float length = 0.0f;
     for (int i = 0; i < count; ++i) {
@@ -43,7 +44,8 @@ float PathLengthWithin(const dtNavMeshQuery& query, const dtCrowdAgent& agent, f
             return length;
         }
     }
-    const bool cornersReachEnd = agent.ncorners > 0 && (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+    const bool cornersReachEnd =
+        agent.ncorners > 0 && (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
     return cornersReachEnd ? length : CorridorLength(query, agent);
 }
 

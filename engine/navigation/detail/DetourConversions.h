@@ -13,6 +13,8 @@ struct DetourPoint {
     operator const float*() const { return xyz; }
 };
 
-inline Vector3 FromDetour(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
+inline Vector3 FromDetour(const float* xyz) {
+    return {xyz[0], xyz[1], xyz[2]};
+}
 
 }  // namespace engine::navigation_detail

@@ -16,7 +16,8 @@ int FilterSlots::Acquire(NavAreaMask mask) {
         }
     }
     if (freeSlot < 0) {
-        throw std::length_error("NavCrowd: agents already use 16 different area masks, the most DetourCrowd filters");
+        throw std::length_error(
+            "NavCrowd: agents already use 16 different area masks, the most DetourCrowd filters");
     }
     slots[freeSlot] = {mask, 1};
     return freeSlot;

@@ -1,11 +1,11 @@
 #include "engine/navigation/detail/NavMeshBuilder.h"
 
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
-
-#include <DetourNavMeshBuilder.h>
-#include <Recast.h>
 
 #include "engine/navigation/detail/DetourConversions.h"
 #include "engine/navigation/detail/RecastBuildLog.h"
@@ -32,7 +32,9 @@ using PolyMesh = RecastPtr<rcPolyMesh, rcFreePolyMesh>;
 using PolyMeshDetail = RecastPtr<rcPolyMeshDetail, rcFreePolyMeshDetail>;
 
 // Recast keeps 0 for "not walkable", so area a is stored as a + 1 until the polygons are made.
-unsigned char RecastArea(int area) { return static_cast<unsigned char>(area + 1); }
+unsigned char RecastArea(int area) {
+    return static_cast<unsigned char>(area + 1);
+}
 
 void Require(bool ok, const char* stage, const RecastBuildLog& log) {
     if (!ok) {
@@ -71,8 +73,8 @@ rcConfig MakeConfig(const NavMeshBuildSettings& s, const TriangleSoup& soup) {
 
 void RequirePositive(float value, const char* name) {
     if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(std::string("NavMesh::Build: settings.") + name + " must be positive, got " +
-                                    std::to_string(value));
+        throw std::invalid_argument(std::string("NavMesh::Build: settings.") + name +
+                                    " must be positive, got " + std::to_string(value));
     }
 }
 
@@ -100,8 +102,8 @@ void MarkObstacles(rcContext& context, const NavMeshBuildInput& input, const Nav
         for (const Vector3& point : outline) {
             vertices.insert(vertices.end(), {point.x, point.y, point.z});
         }
-        rcMarkConvexPolyArea(&context, vertices.data(), static_cast<int>(outline.size()), bottom, top, RC_NULL_AREA,
-                             field);
+        rcMarkConvexPolyArea(&context, vertices.data(), static_cast<int>(outline.size()), bottom, top,
+                             RC_NULL_AREA, field);
     }
 }
 
@@ -115,7 +117,8 @@ std::vector<int> AreasOf(const NavMeshBuildInput& input) {
 
 }  // namespace
 
-std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings) {
+std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshBuildInput& input,
+                                              const NavMeshBuildSettings& settings) {
     RequirePositive(settings.cellSize, "cellSize");
     RequirePositive(settings.cellHeight, "cellHeight");
     RequirePositive(settings.agentHeight, "agentHeight");
@@ -149,20 +152,24 @@ std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshBuildInput& input, co
     rcFilterWalkableLowHeightSpans(&log, config.walkableHeight, *solid);
 
     CompactHeightfield field(rcAllocCompactHeightfield());
-    Require(field && rcBuildCompactHeightfield(&log, config.walkableHeight, config.walkableClimb, *solid, *field),
-            "compacting the voxels", log);
+    Require(
+        field && rcBuildCompactHeightfield(&log, config.walkableHeight, config.walkableClimb, *solid, *field),
+        "compacting the voxels", log);
     solid.reset();
     // Obstacles are carved before erosion, so agents keep their radius away from them too.
     MarkObstacles(log, input, settings, *field);
     Require(rcErodeWalkableArea(&log, config.walkableRadius, *field), "eroding by the agent radius", log);
     Require(rcBuildDistanceField(&log, *field), "building the distance field", log);
-    Require(rcBuildRegions(&log, *field, 0, config.minRegionArea, config.mergeRegionArea), "building regions", log);
+    Require(rcBuildRegions(&log, *field, 0, config.minRegionArea, config.mergeRegionArea), "building regions",
+            log);
 
     ContourSet contours(rcAllocContourSet());
-    Require(contours && rcBuildContours(&log, *field, config.maxSimplificationError, config.maxEdgeLen, *contours),
+    Require(contours &&
+                rcBuildContours(&log, *field, config.maxSimplificationError, config.maxEdgeLen, *contours),
             "tracing contours", log);
     PolyMesh polygons(rcAllocPolyMesh());
-    Require(polygons && rcBuildPolyMesh(&log, *contours, config.maxVertsPerPoly, *polygons), "making polygons", log);
+    Require(polygons && rcBuildPolyMesh(&log, *contours, config.maxVertsPerPoly, *polygons),
+            "making polygons", log);
     PolyMeshDetail detail(rcAllocPolyMeshDetail());
     Require(detail && rcBuildPolyMeshDetail(&log, *polygons, *field, config.detailSampleDist,
                                             config.detailSampleMaxError, *detail),
@@ -201,7 +208,8 @@ std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshBuildInput& input, co
     params.buildBvTree = true;
     unsigned char* tile = nullptr;
     int tileSize = 0;
-    Require(dtCreateNavMeshData(&params, &tile, &tileSize), "packing the Detour tile (too many vertices?)", log);
+    Require(dtCreateNavMeshData(&params, &tile, &tileSize), "packing the Detour tile (too many vertices?)",
+            log);
     data->mesh.reset(dtAllocNavMesh());
     if (!data->mesh || dtStatusFailed(data->mesh->init(tile, tileSize, DT_TILE_FREE_DATA))) {
         dtFree(tile);

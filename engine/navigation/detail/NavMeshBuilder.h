@@ -9,6 +9,7 @@
 
 namespace engine::navigation_detail {
 
-std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings);
+std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshBuildInput& input,
+                                              const NavMeshBuildSettings& settings);
 
 }  // namespace engine::navigation_detail

@@ -2,10 +2,10 @@
 
 // The Detour objects behind one NavMesh; private to the navigation folder.
 
-#include <memory>
-
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+
+#include <memory>
 
 #include "engine/math/Bounds.h"
 #include "engine/navigation/NavigationTypes.h"

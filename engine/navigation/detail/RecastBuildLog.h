@@ -2,9 +2,9 @@
 
 // Recast's build context, keeping the warnings and errors Recast reports so a failed build can say why.
 
-#include <string>
-
 #include <Recast.h>
+
+#include <string>
 
 namespace engine::navigation_detail {
 

@@ -17,7 +17,8 @@ std::array<Vector3, 8> Corners(const NavMeshSourceBox& box) {
     const Vector3 half = box.size * 0.5f;
     std::array<Vector3, 8> corners;
     for (int i = 0; i < 8; ++i) {
-        const Vector3 local{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z};
+        const Vector3 local{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                            (i & 4) ? half.z : -half.z};
         corners[i] = box.center + box.rotation * local;
     }
     return corners;
@@ -40,7 +41,8 @@ float Cross2D(Vector3 origin, Vector3 a, Vector3 b) {
 
 }  // namespace
 
-void AppendBox(const NavMeshSourceBox& box, unsigned char walkableArea, float maxSlopeDegrees, TriangleSoup& soup) {
+void AppendBox(const NavMeshSourceBox& box, unsigned char walkableArea, float maxSlopeDegrees,
+               TriangleSoup& soup) {
     const std::array<Vector3, 8> c = Corners(box);
     const float walkableCosine = std::cos(maxSlopeDegrees * Mathf::Deg2Rad) - 1e-4f;
     const Vector3 up = box.rotation * Vector3::up;

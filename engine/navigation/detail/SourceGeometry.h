@@ -21,7 +21,8 @@ struct TriangleSoup {
 
 // Faces whose slope is at most maxSlopeDegrees get walkableArea, the others Recast's null area. A box of
 // zero height contributes its top face only.
-void AppendBox(const NavMeshSourceBox& box, unsigned char walkableArea, float maxSlopeDegrees, TriangleSoup& soup);
+void AppendBox(const NavMeshSourceBox& box, unsigned char walkableArea, float maxSlopeDegrees,
+               TriangleSoup& soup);
 
 // The convex outline of the box projected onto the ground plane, as (x, bottom, z) points.
 std::vector<Vector3> FootprintOutline(const NavMeshSourceBox& box);

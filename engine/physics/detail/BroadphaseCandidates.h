@@ -2,9 +2,9 @@
 
 // Broad-phase visitors handing each candidate collider's record to a callable: along a ray, or in a box.
 
-#include <utility>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <utility>
 
 #include "engine/physics/detail/ColliderRecord.h"
 

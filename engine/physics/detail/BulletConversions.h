@@ -10,12 +10,22 @@
 
 namespace engine::physics_detail {
 
-inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 // Both libraries rotate vectors by q v q*, so the components carry over unchanged.
-inline btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-inline Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-inline btTransform ToBullet(const Pose& pose) { return btTransform(ToBullet(pose.rotation), ToBullet(pose.position)); }
+inline btQuaternion ToBullet(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBullet(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+inline btTransform ToBullet(const Pose& pose) {
+    return btTransform(ToBullet(pose.rotation), ToBullet(pose.position));
+}
 inline Pose FromBullet(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), FromBullet(transform.getRotation()).Normalized()};
 }

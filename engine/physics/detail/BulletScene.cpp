@@ -27,9 +27,13 @@ constexpr float kWakeMargin = 0.05f;
 // Bullet's box test is strict at the far end, so the candidate ray reaches a little further.
 constexpr float kCandidateReach = 0.01f;
 
-std::string Where(const char* method) { return std::string("PhysicsWorld::") + method; }
+std::string Where(const char* method) {
+    return std::string("PhysicsWorld::") + method;
+}
 
-bool ById(const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; }
+bool ById(const ColliderRecord* a, const ColliderRecord* b) {
+    return a->id < b->id;
+}
 
 // Distance along the ray at which it leaves the box; nothing when it never is inside it ahead.
 std::optional<float> ExitDistance(Vector3 min, Vector3 max, const Ray& ray) {
@@ -220,9 +224,9 @@ void BulletScene::RemoveJointFromWorld(JointRecord& joint) {
 
 void BulletScene::ApplyMotion(ColliderRecord& record) const {
     btRigidBody& body = *record.body;
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                             btCollisionObject::CF_KINEMATIC_OBJECT |
-                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
     // setMassProps sets the static flag for a zero mass, so the flags are written after it.
     if (record.motion == MotionType::Dynamic) {
         btVector3 inertia(0.0f, 0.0f, 0.0f);
@@ -386,7 +390,8 @@ void BulletScene::ApplyPendingAccelerations(ColliderRecord& record, float fixedD
         record.pendingAcceleration = Vector3::zero;
     }
     if (record.pendingAngularAcceleration.SqrMagnitude() > 0.0f) {
-        body.setAngularVelocity(body.getAngularVelocity() + ToBullet(record.pendingAngularAcceleration * fixedDelta));
+        body.setAngularVelocity(body.getAngularVelocity() +
+                                ToBullet(record.pendingAngularAcceleration * fixedDelta));
         body.activate(true);
         record.pendingAngularAcceleration = Vector3::zero;
     }
@@ -420,7 +425,8 @@ void BulletScene::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mas
             return;
         }
         if (const auto hit = IntersectRayWithShape(record.shape, record.shapePose, ray, length)) {
-            visit(RaycastHit{record.id, record.owner, ray.GetPoint(hit->distance), hit->normal, hit->distance});
+            visit(
+                RaycastHit{record.id, record.owner, ray.GetPoint(hit->distance), hit->normal, hit->distance});
         }
     };
     const btVector3 from = ToBullet(ray.origin);
@@ -429,7 +435,8 @@ void BulletScene::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mas
     broadphase.rayTest(from, to, candidates);
 }
 
-void BulletScene::ForEachInBox(Vector3 min, Vector3 max, const std::function<void(const ColliderRecord&)>& visit) {
+void BulletScene::ForEachInBox(Vector3 min, Vector3 max,
+                               const std::function<void(const ColliderRecord&)>& visit) {
     RefreshBounds();
     BoxCandidates<decltype(visit)> candidates(visit);
     broadphase.aabbTest(ToBullet(min), ToBullet(max), candidates);

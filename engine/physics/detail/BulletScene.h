@@ -3,17 +3,17 @@
 // The Bullet world behind a PhysicsWorld: it owns the colliders' bodies, keeps Bullet in step with
 // their settings, runs the fixed step with its trigger pass and serves broad-phase backed queries.
 
+#include <btBulletDynamicsCommon.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include <btBulletDynamicsCommon.h>
-
-#include "engine/math/Ray.h"
 #include "engine/core/LayerCollisionMatrix.h"
 #include "engine/core/LayerMask.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/physics/detail/ColliderRecord.h"
@@ -94,7 +94,8 @@ private:
     static void ApplyPendingAccelerations(ColliderRecord& record, float fixedDelta);
     // A body that moved far enough in the step to pass a trigger unseen is swept along its path: against
     // everything when it is a trigger itself, else against the triggers of the layers it collides with.
-    void SweepIfFast(const ColliderRecord& record, const btTransform& before, std::vector<ColliderPair>& swept) const;
+    void SweepIfFast(const ColliderRecord& record, const btTransform& before,
+                     std::vector<ColliderPair>& swept) const;
 };
 
 }  // namespace engine::physics_detail

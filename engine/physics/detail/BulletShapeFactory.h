@@ -2,9 +2,9 @@
 
 // Builds the Bullet shape that simulates a collider shape.
 
-#include <memory>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <memory>
 
 #include "engine/physics/ColliderShape.h"
 

@@ -2,14 +2,14 @@
 
 // Everything the physics world keeps about one collider: its settings and its Bullet body.
 
+#include <btBulletDynamicsCommon.h>
+
 #include <cstdint>
 #include <memory>
 #include <set>
 
-#include <btBulletDynamicsCommon.h>
-
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine::physics_detail {
 

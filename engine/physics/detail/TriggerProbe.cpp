@@ -19,7 +19,8 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
 };
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-    SweepCallback(const ColliderRecord& mover, const LayerCollisionMatrix& matrix, std::vector<ColliderPair>& swept)
+    SweepCallback(const ColliderRecord& mover, const LayerCollisionMatrix& matrix,
+                  std::vector<ColliderPair>& swept)
         : mover(mover), matrix(matrix), swept(swept) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -66,15 +67,16 @@ void CollectTriggerOverlaps(btCollisionWorld& world, std::vector<ColliderPair>& 
     }
 }
 
-void CollectSweptTriggerPairs(const btCollisionWorld& world, const ColliderRecord& mover, const btTransform& from,
-                              const btTransform& to, const LayerCollisionMatrix& matrix,
-                              std::vector<ColliderPair>& swept) {
+void CollectSweptTriggerPairs(const btCollisionWorld& world, const ColliderRecord& mover,
+                              const btTransform& from, const btTransform& to,
+                              const LayerCollisionMatrix& matrix, std::vector<ColliderPair>& swept) {
     SweepCallback callback(mover, matrix, swept);
     world.convexSweepTest(mover.bulletShape.get(), from, to, callback);
 }
 
-void CollectSweptTriggerPairs(const TriggerTree& triggers, const ColliderRecord& mover, const btTransform& from,
-                              const btTransform& to, const LayerCollisionMatrix& matrix, float allowedPenetration,
+void CollectSweptTriggerPairs(const TriggerTree& triggers, const ColliderRecord& mover,
+                              const btTransform& from, const btTransform& to,
+                              const LayerCollisionMatrix& matrix, float allowedPenetration,
                               std::vector<ColliderPair>& swept) {
     btVector3 min;
     btVector3 max;
@@ -90,8 +92,8 @@ void CollectSweptTriggerPairs(const TriggerTree& triggers, const ColliderRecord&
         }
         TouchCallback callback;
         btCollisionWorld::objectQuerySingle(mover.bulletShape.get(), from, to, trigger.body.get(),
-                                            trigger.body->getCollisionShape(), trigger.body->getWorldTransform(),
-                                            callback, allowedPenetration);
+                                            trigger.body->getCollisionShape(),
+                                            trigger.body->getWorldTransform(), callback, allowedPenetration);
         if (callback.touched) {
             swept.push_back(ColliderPair::Of(mover.id, trigger.id));
         }

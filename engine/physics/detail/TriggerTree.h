@@ -4,9 +4,9 @@
 // swept against the few triggers near its path rather than against the whole world, and not at all when
 // no trigger stands on a layer it collides with.
 
-#include <array>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <array>
 
 #include "engine/core/LayerMask.h"
 #include "engine/physics/detail/ColliderRecord.h"
@@ -37,7 +37,9 @@ public:
         }
         struct Collect : btDbvt::ICollide {
             explicit Collect(Visit& visit) : visit(visit) {}
-            void Process(const btDbvtNode* leaf) override { visit(*static_cast<ColliderRecord*>(leaf->data)); }
+            void Process(const btDbvtNode* leaf) override {
+                visit(*static_cast<ColliderRecord*>(leaf->data));
+            }
             Visit& visit;
         } collect(visit);
         tree.collideTV(tree.m_root, btDbvtVolume::FromMM(min, max), collect);

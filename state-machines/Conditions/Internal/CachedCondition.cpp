@@ -44,4 +44,4 @@ bool CachedCondition::IsExpiredCondition(const ICondition* condition) noexcept {
     return cached != nullptr && cached->IsExpired();
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -21,4 +21,4 @@ bool IsEmptyCallable(const F& callable) {
     }
 }
 
-} // namespace Brisko::Conditions::Internal
+}  // namespace Brisko::Conditions::Internal

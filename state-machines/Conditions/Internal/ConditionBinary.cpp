@@ -1,8 +1,8 @@
 #include "state-machines/Conditions/Internal/ConditionBinary.h"
 
-#include "state-machines/Errors/ArgumentNullError.h"
-
 #include <utility>
+
+#include "state-machines/Errors/ArgumentNullError.h"
 
 namespace Brisko::Conditions {
 
@@ -61,4 +61,4 @@ bool ConditionOr::IsTrue() const {
     return _leftCondition->IsTrue() || _rightCondition->IsTrue();
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -49,4 +49,4 @@ private:
     ConditionOr(Unchecked, ConditionPtr leftCondition, ConditionPtr rightCondition);
 };
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -1,22 +1,25 @@
 #include "state-machines/Conditions/Internal/ConditionDebug.h"
 
-#include "state-machines/Errors/ArgumentNullError.h"
-#include "state-machines/Fsm/LogSink.h"
-
 #include <functional>
 #include <utility>
+
+#include "state-machines/Errors/ArgumentNullError.h"
+#include "state-machines/Fsm/LogSink.h"
 
 namespace Brisko::Conditions {
 
 ConditionDebug::ConditionDebug(ConditionPtr condition, std::string name, DebugAction debugAction)
-    : _ownName(std::move(name)), _name(_ownName), _condition(std::move(condition)),
+    : _ownName(std::move(name)),
+      _name(_ownName),
+      _condition(std::move(condition)),
       _debugAction(debugAction ? std::move(debugAction) : DefaultAction()) {
     if (!_condition) {
         throw ArgumentNullError("condition");
     }
 }
 
-ConditionDebug::ConditionDebug(Unchecked, ConditionPtr condition, std::string_view name, DebugAction debugAction)
+ConditionDebug::ConditionDebug(Unchecked, ConditionPtr condition, std::string_view name,
+                               DebugAction debugAction)
     : _name(name), _condition(std::move(condition)), _debugAction(std::move(debugAction)) {}
 
 ConditionDebug ConditionDebug::Probe(ConditionPtr condition, std::string_view name, DebugAction debugAction) {
@@ -24,7 +27,9 @@ ConditionDebug ConditionDebug::Probe(ConditionPtr condition, std::string_view na
 }
 
 DebugAction ConditionDebug::DefaultAction() {
-    return [](const std::string& name, bool result) { Fsm::WriteLogLine(name + " - " + (result ? "True" : "False")); };
+    return [](const std::string& name, bool result) {
+        Fsm::WriteLogLine(name + " - " + (result ? "True" : "False"));
+    };
 }
 
 void ConditionDebug::SetDebugAction(DebugAction debugAction) {
@@ -41,7 +46,8 @@ bool ConditionDebug::IsTrue() const {
 }
 
 std::uint32_t ConditionDebug::Hash() const noexcept {
-    std::uint32_t hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(_name)) * 397u ^ HashOf(_condition.get());
+    std::uint32_t hash =
+        static_cast<std::uint32_t>(std::hash<std::string_view>{}(_name)) * 397u ^ HashOf(_condition.get());
     hash *= 397u;
     if (_debugAction) {
         hash ^= _debugAction.Hash();
@@ -59,4 +65,4 @@ bool ConditionDebug::EqualsSameClass(const CachedCondition& other) const {
            _debugAction == debug._debugAction;
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

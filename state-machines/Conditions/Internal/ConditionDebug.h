@@ -1,10 +1,10 @@
 #pragma once
 
-#include "state-machines/Conditions/DebugAction.h"
-#include "state-machines/Conditions/Internal/CachedCondition.h"
-
 #include <string>
 #include <string_view>
+
+#include "state-machines/Conditions/DebugAction.h"
+#include "state-machines/Conditions/Internal/CachedCondition.h"
 
 namespace Brisko::Conditions {
 
@@ -14,8 +14,8 @@ public:
     // An absent action is replaced by the default one; the name may be empty.
     ConditionDebug(ConditionPtr condition, std::string name, DebugAction debugAction);
 
-    // An unchecked instance that only serves as a cache lookup key; it keeps an absent action as it is and only
-    // views the name, so a lookup copies no text.
+    // An unchecked instance that only serves as a cache lookup key; it keeps an absent action as it is and
+    // only views the name, so a lookup copies no text.
     static ConditionDebug Probe(ConditionPtr condition, std::string_view name, DebugAction debugAction);
 
     // The name may be a view into another object's text, so the wrapper is never copied.
@@ -45,4 +45,4 @@ private:
     DebugAction _debugAction;
 };
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -1,8 +1,8 @@
 #include "state-machines/Conditions/Internal/ConditionNot.h"
 
-#include "state-machines/Errors/ArgumentNullError.h"
-
 #include <utility>
+
+#include "state-machines/Errors/ArgumentNullError.h"
 
 namespace Brisko::Conditions {
 
@@ -34,4 +34,4 @@ bool ConditionNot::EqualsSameClass(const CachedCondition& other) const {
     return Equal(_condition.get(), static_cast<const ConditionNot&>(other)._condition.get());
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

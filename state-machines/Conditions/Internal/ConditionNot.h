@@ -26,4 +26,4 @@ private:
     ConditionPtr _condition;
 };
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -1,8 +1,8 @@
 #include "state-machines/Conditions/Internal/ConditionSimple.h"
 
-#include "state-machines/Errors/ArgumentNullError.h"
-
 #include <utility>
+
+#include "state-machines/Errors/ArgumentNullError.h"
 
 namespace Brisko::Conditions {
 
@@ -34,4 +34,4 @@ bool ConditionSimple::EqualsSameClass(const CachedCondition& other) const {
     return _func == static_cast<const ConditionSimple&>(other)._func;
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -27,4 +27,4 @@ private:
     Predicate _func;
 };
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

@@ -34,4 +34,4 @@ void ConditionsCache::SweepExpired() {
     _sweepAt = std::max(FirstSweepSize, 2 * _dictionary.size());
 }
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

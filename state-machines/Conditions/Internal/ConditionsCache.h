@@ -1,16 +1,16 @@
 #pragma once
 
-#include "state-machines/Conditions/Internal/CachedCondition.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
+#include "state-machines/Conditions/Internal/CachedCondition.h"
+
 namespace Brisko::Conditions {
 
-// The interning table of the condition factory: every entry maps a condition to itself, compared structurally.
-// Entries whose predicate owners are gone are dropped in sweeps that run as the table grows.
+// The interning table of the condition factory: every entry maps a condition to itself, compared
+// structurally. Entries whose predicate owners are gone are dropped in sweeps that run as the table grows.
 class ConditionsCache {
 public:
     // Finds the stored condition equal to the probe; the probe itself is never stored.
@@ -33,7 +33,9 @@ private:
         std::size_t operator()(const Key& key) const noexcept { return key.hash; }
     };
     struct KeyEqual {
-        bool operator()(const Key& left, const Key& right) const { return left.condition->Equals(right.condition); }
+        bool operator()(const Key& left, const Key& right) const {
+            return left.condition->Equals(right.condition);
+        }
     };
 
     static constexpr std::size_t FirstSweepSize = 64;
@@ -44,4 +46,4 @@ private:
     std::size_t _sweepAt = FirstSweepSize;
 };
 
-} // namespace Brisko::Conditions
+}  // namespace Brisko::Conditions

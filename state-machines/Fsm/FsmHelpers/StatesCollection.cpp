@@ -1,15 +1,15 @@
 #include "state-machines/Fsm/FsmHelpers/StatesCollection.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "state-machines/Errors/ArgumentNullError.h"
 #include "state-machines/Errors/InvalidOperationError.h"
 #include "state-machines/Fsm/FSM.h"
 #include "state-machines/Fsm/ShortClassName.h"
 #include "state-machines/Fsm/StateHierarchical.h"
 #include "state-machines/Fsm/StateSimple.h"
-
-#include <algorithm>
-#include <stdexcept>
-#include <utility>
 
 namespace Brisko::Fsm::FsmHelpers {
 namespace {
@@ -23,10 +23,12 @@ std::shared_ptr<StateHierarchical> SharedOwner(StateHierarchical& owner) {
     return std::static_pointer_cast<StateHierarchical>(shared);
 }
 
-} // namespace
+}  // namespace
 
 StatesCollection::StatesCollection(FSM& fsm, StateHierarchical* stateHierarchicalOwner)
-    : _fsm(&fsm), _fsmLifetime(fsm.LifetimeToken()), _stateHierarchicalOwner(stateHierarchicalOwner),
+    : _fsm(&fsm),
+      _fsmLifetime(fsm.LifetimeToken()),
+      _stateHierarchicalOwner(stateHierarchicalOwner),
       _transitions(*this) {}
 
 FSM* StatesCollection::Fsm() const noexcept {
@@ -57,7 +59,8 @@ StatesCollection& StatesCollection::Add(std::string name, Action onEnableAction,
 std::shared_ptr<StateHierarchical> StatesCollection::AddHierarchical(std::string id) {
     FSM* const fsm = Fsm();
     if (fsm == nullptr) {
-        throw std::logic_error("StatesCollection::AddHierarchical(\"" + id + "\"): the machine of this level is gone");
+        throw std::logic_error("StatesCollection::AddHierarchical(\"" + id +
+                               "\"): the machine of this level is gone");
     }
     auto state = std::make_shared<StateHierarchical>(*fsm, std::move(id));
     Add(state, false);
@@ -93,8 +96,8 @@ bool StatesCollection::TryGetState(const std::type_info& type, std::shared_ptr<S
             continue;
         }
         if (result) {
-            throw InvalidOperationError("StatesCollection: more than one state of class " + ShortClassName(type) +
-                                        " named \"" + name + "\"");
+            throw InvalidOperationError("StatesCollection: more than one state of class " +
+                                        ShortClassName(type) + " named \"" + name + "\"");
         }
         result = state;
     }
@@ -121,14 +124,16 @@ std::shared_ptr<StateHierarchical> StatesCollection::GetStateHierarchical(const 
 
 StatesCollection& StatesCollection::GetParentStatesCollection() const {
     if (_stateHierarchicalOwner == nullptr) {
-        throw std::logic_error("StatesCollection::GetParentStatesCollection: the root level has no parent level");
+        throw std::logic_error(
+            "StatesCollection::GetParentStatesCollection: the root level has no parent level");
     }
     if (const auto parent = _stateHierarchicalOwner->GetParent()) {
         return parent->StatesCollection();
     }
     FSM* const fsm = Fsm();
     if (fsm == nullptr) {
-        throw std::logic_error("StatesCollection::GetParentStatesCollection: the machine of this level is gone");
+        throw std::logic_error(
+            "StatesCollection::GetParentStatesCollection: the machine of this level is gone");
     }
     return fsm->StatesCollection();
 }
@@ -149,4 +154,4 @@ bool StatesCollection::TryGetStateRunning(std::shared_ptr<State>& result) const 
     return false;
 }
 
-} // namespace Brisko::Fsm::FsmHelpers
+}  // namespace Brisko::Fsm::FsmHelpers

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "state-machines/Fsm/FsmHelpers/TransitionsHelper.h"
-#include "state-machines/Fsm/State.h"
-
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "state-machines/Fsm/FsmHelpers/TransitionsHelper.h"
+#include "state-machines/Fsm/State.h"
+
 namespace Brisko::Fsm::FsmHelpers {
 
-// One level of states: the machine's root level or the nested level of a composite state, with its start state,
-// its transition builder and lookups by exact class and name. It accepts repeated states and names.
+// One level of states: the machine's root level or the nested level of a composite state, with its start
+// state, its transition builder and lookups by exact class and name. It accepts repeated states and names.
 class StatesCollection {
 public:
     StatesCollection(FSM& fsm, StateHierarchical* stateHierarchicalOwner);
@@ -28,11 +28,11 @@ public:
     // The machine this level belongs to; none once that machine is gone.
     FSM* Fsm() const noexcept;
 
-    // Appends the state (throws ArgumentNullError("state") for none); on a nested level it becomes the state's
-    // parent level.
+    // Appends the state (throws ArgumentNullError("state") for none); on a nested level it becomes the
+    // state's parent level.
     StatesCollection& Add(std::shared_ptr<State> state, bool isStartState = false);
-    StatesCollection& Add(std::string name, Action onEnableAction, Action onUpdateAction, Action onDisableAction,
-                          bool isStartState = false);
+    StatesCollection& Add(std::string name, Action onEnableAction, Action onUpdateAction,
+                          Action onDisableAction, bool isStartState = false);
     // Returns the new composite state (not the collection); it is not made the start state.
     std::shared_ptr<StateHierarchical> AddHierarchical(std::string id);
 
@@ -50,7 +50,8 @@ public:
 
     // The one state of exactly this class (not a derived one) with exactly this name, on this level only.
     // Throws InvalidOperationError when several match.
-    bool TryGetState(const std::type_info& type, std::shared_ptr<State>& result, const std::string& name) const;
+    bool TryGetState(const std::type_info& type, std::shared_ptr<State>& result,
+                     const std::string& name) const;
     template <class T>
     bool TryGetState(std::shared_ptr<T>& result, const std::string& name) const;
     bool TryGetState(std::shared_ptr<StateSimple>& result, const std::string& name) const;
@@ -113,4 +114,4 @@ TransitionsHelper& TransitionsHelper::To(const std::string& idState) {
     return *this;
 }
 
-} // namespace Brisko::Fsm::FsmHelpers
+}  // namespace Brisko::Fsm::FsmHelpers

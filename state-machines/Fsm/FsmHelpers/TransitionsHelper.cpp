@@ -1,14 +1,14 @@
 #include "state-machines/Fsm/FsmHelpers/TransitionsHelper.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "state-machines/Conditions/Condition.h"
 #include "state-machines/Errors/InvalidOperationError.h"
 #include "state-machines/Fsm/FSM.h"
 #include "state-machines/Fsm/StateHierarchical.h"
 #include "state-machines/Fsm/StateSimple.h"
 #include "state-machines/Fsm/Transition.h"
-
-#include <stdexcept>
-#include <utility>
 
 namespace Brisko::Fsm::FsmHelpers {
 
@@ -110,4 +110,4 @@ std::shared_ptr<Transition> TransitionsHelper::Find() const {
     return nullptr;
 }
 
-} // namespace Brisko::Fsm::FsmHelpers
+}  // namespace Brisko::Fsm::FsmHelpers

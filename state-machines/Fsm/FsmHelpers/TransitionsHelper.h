@@ -1,16 +1,16 @@
 #pragma once
 
-#include "state-machines/Conditions/ICondition.h"
-#include "state-machines/Conditions/Predicate.h"
-
 #include <memory>
 #include <string>
+
+#include "state-machines/Conditions/ICondition.h"
+#include "state-machines/Conditions/Predicate.h"
 
 namespace Brisko::Fsm {
 class State;
 class StateHierarchical;
 class Transition;
-} // namespace Brisko::Fsm
+}  // namespace Brisko::Fsm
 
 namespace Brisko::Fsm::FsmHelpers {
 
@@ -42,8 +42,8 @@ public:
     TransitionsHelper& ToStateHierarchical(const std::string& idState);
 
     // Appends a transition to the source's list. Throws ArgumentNullError("target") without a target,
-    // ArgumentNullError("condition") without a condition, and InvalidOperationError without a source; after an
-    // error the chosen pair is kept.
+    // ArgumentNullError("condition") without a condition, and InvalidOperationError without a source; after
+    // an error the chosen pair is kept.
     TransitionsHelper& Set(Conditions::ConditionPtr condition);
     // Through Condition::Get, so equal predicates share one condition object.
     TransitionsHelper& Set(const Conditions::Predicate& condition);
@@ -63,7 +63,7 @@ private:
     std::shared_ptr<State> _to;
 };
 
-} // namespace Brisko::Fsm::FsmHelpers
+}  // namespace Brisko::Fsm::FsmHelpers
 
 // The template members need the complete collection, which includes this header in turn.
 #include "state-machines/Fsm/FsmHelpers/StatesCollection.h"

@@ -52,8 +52,10 @@ TEST_F(AnimatorControllerFilesTest, AFileGivesParametersStatesEventsAndTransitio
 }
 
 TEST_F(AnimatorControllerFilesTest, AnimatorsOfEveryCopyShareTheControllerAndWriteItsPath) {
-    const std::unique_ptr<GameObject> first = templates.Load("templates/door.json")->Build(world.GetServices());
-    const std::unique_ptr<GameObject> second = templates.Load("templates/door.json")->Build(world.GetServices());
+    const std::unique_ptr<GameObject> first =
+        templates.Load("templates/door.json")->Build(world.GetServices());
+    const std::unique_ptr<GameObject> second =
+        templates.Load("templates/door.json")->Build(world.GetServices());
     const Animator& animator = *first->GetComponent<Animator>();
     EXPECT_EQ(animator.Controller(), controllers.Find("animators/door.json").asset);
     EXPECT_EQ(second->GetComponent<Animator>()->Controller(), animator.Controller());

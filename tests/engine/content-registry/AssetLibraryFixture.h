@@ -26,7 +26,9 @@ protected:
         world.GetServices().Provide(templates);
     }
 
-    static ContentRoot Fixtures() { return ContentRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
+    static ContentRoot Fixtures() {
+        return ContentRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+    }
 
     std::string Display(const std::string& path) const { return root.DisplayNameOf(path); }
 

@@ -87,7 +87,7 @@ TEST_F(RegisteredFieldsTest, EveryEngineComponentTypeHasAContentName) {
 // Fields their setters hold in place: a drop-down's value without options to choose, a slider's value
 // rounded back once the slider takes whole numbers; and asset fields, which the nudge leaves alone as
 // they need files.
-const std::set<std::string> heldInPlace = {"Dropdown.value",      "Slider.value",     "Image.sprite",
+const std::set<std::string> heldInPlace = {"Dropdown.value",      "Slider.value",         "Image.sprite",
                                            "Animator.controller", "Camera.targetTexture", "RawImage.texture"};
 
 TEST_F(RegisteredFieldsTest, WhatEachFieldReadsIsWhatItWritesBack) {

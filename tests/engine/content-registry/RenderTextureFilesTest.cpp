@@ -21,9 +21,7 @@ namespace {
 
 class RenderTextureFilesTest : public AssetLibraryFixture {
 protected:
-    RenderTextureFilesTest() {
-        world.AddSystem<CameraSystem>();
-    }
+    RenderTextureFilesTest() { world.AddSystem<CameraSystem>(); }
 
     nlohmann::ordered_json Written(const char* type, Component& component) {
         nlohmann::ordered_json written;

@@ -66,8 +66,8 @@ TEST_F(SharedMaterialsTest, ARendererWritesBackThePathsItWasGiven) {
     nlohmann::ordered_json written;
     ComponentFieldAccess access(type, *renderers[0]);
     JsonFieldWriter(world.GetServices().GetLayers()).WriteFields(access, written);
-    EXPECT_EQ(written["materials"], nlohmann::ordered_json::parse(
-                                        R"(["materials/signal_glow.json", "materials/hull.json"])"));
+    EXPECT_EQ(written["materials"],
+              nlohmann::ordered_json::parse(R"(["materials/signal_glow.json", "materials/hull.json"])"));
 }
 
 TEST_F(SharedMaterialsTest, FaultyMaterialsAreReportedByFileAndField) {

@@ -19,7 +19,8 @@ namespace {
 TEST(SpawnedAgent, AUnitInstantiatedByAScopeAtAPlaceStartsThereOnTheMesh) {
     World world;
     world.AddSystem<PhysicsSystem>(world.GetServices());
-    NavigationSystem& navigation = world.AddSystem<NavigationSystem>(world.GetServices(), world.GetSceneManager());
+    NavigationSystem& navigation =
+        world.AddSystem<NavigationSystem>(world.GetServices(), world.GetSceneManager());
     auto source = std::make_shared<CodeSceneSource>();
     source->Add("Level", [](Scene& scene, World&) {
         GameObject& ground = scene.CreateRoot("Ground");
@@ -33,9 +34,8 @@ TEST(SpawnedAgent, AUnitInstantiatedByAScopeAtAPlaceStartsThereOnTheMesh) {
     world.Step(3);
     ASSERT_TRUE(navigation.HasNavMesh());
 
-    const ObjectTemplate soldier("Soldier", [](GameObject& root) {
-        root.AddComponent<NavMeshAgent>().SetBaseOffset(1.0f);
-    });
+    const ObjectTemplate soldier(
+        "Soldier", [](GameObject& root) { root.AddComponent<NavMeshAgent>().SetBaseOffset(1.0f); });
     di::Scope scope("project", world.GetServices(), nullptr);
     scope.Build();
     const Quaternion facing = Quaternion::Euler(0.0f, 90.0f, 0.0f);

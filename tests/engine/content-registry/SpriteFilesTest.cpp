@@ -18,7 +18,8 @@ namespace {
 using SpriteFilesTest = AssetLibraryFixture;
 
 TEST_F(SpriteFilesTest, AnImageTakesTheSpriteOfItsFileAndWritesItsPath) {
-    const std::unique_ptr<GameObject> radar = templates.Load("templates/radar.json")->Build(world.GetServices());
+    const std::unique_ptr<GameObject> radar =
+        templates.Load("templates/radar.json")->Build(world.GetServices());
     Image& image = *radar->GetComponent<Image>();
     EXPECT_EQ(image.GetSprite(), (Sprite{"radar_ring", Vector2(128, 128)}));
 

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -61,7 +60,9 @@ const std::vector<MalformedCase> malformedCases = {
     {"ValuesNestedOnePastTheBound",
      "{\"fields\": {\"v\":\n  " + std::string(127, '[') + std::string(127, ']') + "}}",
      {bad + "malformed JSON at line 2, column 129: lists and objects nested deeper than 128 levels"}},
-    {"NumberBeyondADouble", "{\"cost\":\n  1e400}", {bad + "malformed JSON at line 2, column 7: a number beyond the range of a double"}},
+    {"NumberBeyondADouble",
+     "{\"cost\":\n  1e400}",
+     {bad + "malformed JSON at line 2, column 7: a number beyond the range of a double"}},
     {"BadUtf8",
      "{\"name\": \"\xc3(\"}",
      {bad + "malformed JSON at line 1, column 12: syntax error while parsing value - invalid string: "
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, MalformedJson, ::testing::ValuesIn(malformedCase
 
 TEST(JsonFile, NestingUpToTheBoundReads) {
     const std::string text = "{\"v\": " + std::string(127, '[') + std::string(127, ']') + "}";
-    EXPECT_EQ(ParseJsonText(text, "deep.json").dump(), "{\"v\":" + std::string(127, '[') + std::string(127, ']') + "}");
+    EXPECT_EQ(ParseJsonText(text, "deep.json").dump(),
+              "{\"v\":" + std::string(127, '[') + std::string(127, ']') + "}");
 }
 
 TEST(JsonFile, KeysWithTheSameNameInDifferentObjectsAreFine) {
@@ -118,8 +120,9 @@ TEST(JsonFile, UnreadableFilesAreNamedWithTheCause) {
         {"/proc/self/mem", "content/x.json: cannot read the file: " + std::string(std::strerror(EIO))},
     };
     ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
-    std::filesystem::resize_file((WriteWholeFile(folder.Path() / "huge.json", ""), folder.Path() / "huge.json"),
-                                 maxContentFileBytes + 1);
+    std::filesystem::resize_file(
+        (WriteWholeFile(folder.Path() / "huge.json", ""), folder.Path() / "huge.json"),
+        maxContentFileBytes + 1);
     for (const Case& c : cases) {
         try {
             LoadJsonFile(c.path, "content/x.json");

@@ -87,8 +87,9 @@ TEST(LayersFileMatrix, BadIgnoresAreReportedWithTheirEntry) {
 TEST(LayersFileMatrix, TheGamesMatrixKeepsShotsOffDetectorsAndOffEachOther) {
     // CTest names the source tree; run by hand from the repository, the current folder is it.
     const char* fromCTest = std::getenv("DRONE_SOURCE_DIR");
-    const std::filesystem::path source = fromCTest != nullptr && *fromCTest != '\0' ? std::filesystem::path(fromCTest)
-                                                                                  : std::filesystem::current_path();
+    const std::filesystem::path source = fromCTest != nullptr && *fromCTest != '\0'
+                                             ? std::filesystem::path(fromCTest)
+                                             : std::filesystem::current_path();
     const Layers layers = LoadLayers(ContentRoot(source / "content"), "configs/layers.json");
     ExpectPairs(layers, {{"Projectile", "EnemyDetector", false},
                          {"Rocket", "EnemyDetector", false},

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/fields/TemplateHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/ContentEvent.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/TemplateHandle.h"
 #include "tests/engine/content/SampleRecord.h"
 
 namespace engine::testing {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Layers.h"
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/EnumNames.h"
 #include "engine/fields/FieldTable.h"
 #include "engine/fields/TemplateHandle.h"
-#include "engine/core/Layers.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

@@ -11,9 +11,10 @@ namespace {
 std::string Fanout(const std::string& name, int count, const std::string& inner) {
     std::string children;
     for (int i = 0; i < count; ++i) {
-        children += (i == 0 ? "" : ", ") +
-                    (inner.empty() ? "{\"name\": \"C" + std::to_string(i) + "\"}"
-                                   : "{\"template\": \"" + inner + "\", \"name\": \"I" + std::to_string(i) + "\"}");
+        children +=
+            (i == 0 ? "" : ", ") +
+            (inner.empty() ? "{\"name\": \"C" + std::to_string(i) + "\"}"
+                           : "{\"template\": \"" + inner + "\", \"name\": \"I" + std::to_string(i) + "\"}");
     }
     return "{\"name\": \"" + name + "\", \"children\": [" + children + "]}";
 }
@@ -62,7 +63,8 @@ TEST_F(TemplateBoundsTest, the_deepest_objects_allowed_in_the_deepest_templates_
     for (std::size_t level = 0; level < TemplateLibrary::maxNesting; ++level) {
         std::string text;
         const int objects = 63;
-        for (int i = 0; i < objects; ++i) text += "{\"name\": \"O" + std::to_string(i) + "\", \"children\": [";
+        for (int i = 0; i < objects; ++i)
+            text += "{\"name\": \"O" + std::to_string(i) + "\", \"children\": [";
         text += level == 0 ? "{\"name\": \"Leaf\"}" : "{\"template\": \"" + pathOf(level - 1) + "\"}";
         for (int i = 0; i < objects; ++i) text += "]}";
         Write(pathOf(level), text);

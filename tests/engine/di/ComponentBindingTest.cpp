@@ -89,10 +89,11 @@ TEST_F(ComponentBindingTest, DestroyedComponentsLeaveListsAndFailASingleResoluti
 
     Scope& scope = ScopeOf("Start");
     EXPECT_THAT(scope.ResolveAll<Wheel>(), ElementsAre(rearWheel));
-    EXPECT_THAT([&] { scope.Resolve<Gun>(); },
-                ::testing::ThrowsMessage<ContainerError>(HasSubstr(
-                    "scene 'Start': engine::di::testing::Gun bound by engine::di::testing::Gun from the hierarchy "
-                    "was destroyed")));
+    EXPECT_THAT(
+        [&] { scope.Resolve<Gun>(); },
+        ::testing::ThrowsMessage<ContainerError>(HasSubstr(
+            "scene 'Start': engine::di::testing::Gun bound by engine::di::testing::Gun from the hierarchy "
+            "was destroyed")));
 }
 
 struct ContentFailure {
@@ -103,7 +104,9 @@ struct ContentFailure {
     std::string message;
 };
 
-void PrintTo(const ContentFailure& failure, std::ostream* out) { *out << failure.name; }
+void PrintTo(const ContentFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class ContentFailureTest : public ContainerFixture, public ::testing::WithParamInterface<ContentFailure> {};
 
@@ -129,26 +132,29 @@ void GunsOnLeftAndRightTurret(Scene& scene) {
 INSTANTIATE_TEST_SUITE_P(
     Content, ContentFailureTest,
     ::testing::Values(
-        ContentFailure{"NoneInTheHierarchy", [](Scene&) {},
-                       [](ScopeBuilder& builder, Scene&) { builder.BindFromHierarchy<Gun>(); },
-                       "scene 'Start': engine::di::testing::Gun from the hierarchy: none found, inactive objects "
-                       "included"},
-        ContentFailure{"TwoInTheHierarchy", GunsOnLeftAndRightTurret,
-                       [](ScopeBuilder& builder, Scene&) { builder.BindFromHierarchy<Gun>(); },
-                       "scene 'Start': engine::di::testing::Gun from the hierarchy: 2 found where one is bound, on "
-                       "'Left' and 'Right/Turret'"},
+        ContentFailure{
+            "NoneInTheHierarchy", [](Scene&) {},
+            [](ScopeBuilder& builder, Scene&) { builder.BindFromHierarchy<Gun>(); },
+            "scene 'Start': engine::di::testing::Gun from the hierarchy: none found, inactive objects "
+            "included"},
+        ContentFailure{
+            "TwoInTheHierarchy", GunsOnLeftAndRightTurret,
+            [](ScopeBuilder& builder, Scene&) { builder.BindFromHierarchy<Gun>(); },
+            "scene 'Start': engine::di::testing::Gun from the hierarchy: 2 found where one is bound, on "
+            "'Left' and 'Right/Turret'"},
         ContentFailure{"NoneBelowTheInstaller", GunsOnLeftAndRightTurret,
                        [](ScopeBuilder& builder, Scene&) { builder.BindFromChildren<Gun>(); },
                        "scene 'Start': engine::di::testing::Gun from the children of 'Context': none found"},
-        ContentFailure{"TwoOnTheNamedObject",
-                       [](Scene& scene) {
-                           GameObject& left = scene.CreateRoot("Left");
-                           left.AddComponent<Gun>();
-                           left.AddComponent<Gun>();
-                       },
-                       [](ScopeBuilder& builder, Scene& scene) { builder.BindOnObject<Gun>(scene.GetRoot(0)); },
-                       "scene 'Start': engine::di::testing::Gun on 'Left': 2 found where one is bound, on 'Left' "
-                       "and 'Left'"}),
+        ContentFailure{
+            "TwoOnTheNamedObject",
+            [](Scene& scene) {
+                GameObject& left = scene.CreateRoot("Left");
+                left.AddComponent<Gun>();
+                left.AddComponent<Gun>();
+            },
+            [](ScopeBuilder& builder, Scene& scene) { builder.BindOnObject<Gun>(scene.GetRoot(0)); },
+            "scene 'Start': engine::di::testing::Gun on 'Left': 2 found where one is bound, on 'Left' "
+            "and 'Left'"}),
     [](const ::testing::TestParamInfo<ContentFailure>& info) { return info.param.name; });
 
 }  // namespace

@@ -122,7 +122,8 @@ TEST_F(InstantiateTest, AComponentThatNeedsInjectionNeverWakesWithoutIt) {
 }
 
 TEST_F(InstantiateTest, InjectsTheTemplateAndInitialisesItsObjectScopeBeforeStart) {
-    GameObject& made = ScopeOf("Start").Instantiate(unit, Level(), Vector3{1.0f, 2.0f, 3.0f}, Quaternion::identity);
+    GameObject& made =
+        ScopeOf("Start").Instantiate(unit, Level(), Vector3{1.0f, 2.0f, 3.0f}, Quaternion::identity);
     EXPECT_THAT(journal, ElementsAre("Brain.Construct", "Unit.Construct", "Unit.Awake", "Unit.OnEnable",
                                      "Brain.Initialize"));
     EXPECT_EQ(made.GetTransform().Position(), (Vector3{1.0f, 2.0f, 3.0f}));
@@ -134,7 +135,8 @@ TEST_F(InstantiateTest, InjectsTheTemplateAndInitialisesItsObjectScopeBeforeStar
 
 TEST_F(InstantiateTest, EachObjectScopeWiresItsOwnSubtreeAndFallsBackToTheSceneScope) {
     Scope& scene = ScopeOf("Start");
-    const std::vector<GameObject*> units{&scene.Instantiate(unit, Level()), &scene.Instantiate(unit, Level())};
+    const std::vector<GameObject*> units{&scene.Instantiate(unit, Level()),
+                                         &scene.Instantiate(unit, Level())};
 
     for (GameObject* made : units) {
         const Driver& driver = *made->GetComponent<Driver>();

@@ -33,12 +33,13 @@ TEST_F(PhasesTest, InitialiseHooksRunInBindingOrderAfterEveryInjectionAndBeforeS
             hud.onConstruct = [](Resolver& resolver) { resolver.Resolve<Probe<"Lazy">>(); };
         });
     PopulateStartScene();
-    EXPECT_THAT(journal, ElementsAre("A.Construct", "B.Construct", "Hud.Construct", "Lazy.Construct", "Hud.Awake",
-                                     "Hud.OnEnable", "A.Initialize", "B.Initialize"));
+    EXPECT_THAT(journal, ElementsAre("A.Construct", "B.Construct", "Hud.Construct", "Lazy.Construct",
+                                     "Hud.Awake", "Hud.OnEnable", "A.Initialize", "B.Initialize"));
     journal.clear();
 
     world.Step(2);
-    EXPECT_THAT(journal, ElementsAre("Hud.Start", "Project.Tick", "A.Tick", "B.Tick", "Project.Tick", "A.Tick", "B.Tick"));
+    EXPECT_THAT(journal, ElementsAre("Hud.Start", "Project.Tick", "A.Tick", "B.Tick", "Project.Tick",
+                                     "A.Tick", "B.Tick"));
 }
 
 TEST_F(PhasesTest, TicksRunEveryLiveScopeInCreationOrderAndStopAtTeardown) {
@@ -61,13 +62,14 @@ TEST_F(PhasesTest, TicksRunEveryLiveScopeInCreationOrderAndStopAtTeardown) {
     journal.clear();
 
     world.Step();
-    EXPECT_THAT(journal, ElementsAre("Project.Tick", "App.Tick", "Lobby1.Tick", "Lobby2.Tick", "Env.Tick", "Unit.Tick"));
+    EXPECT_THAT(journal, ElementsAre("Project.Tick", "App.Tick", "Lobby1.Tick", "Lobby2.Tick", "Env.Tick",
+                                     "Unit.Tick"));
     journal.clear();
 
     world.GetSceneManager().UnloadSceneAsync("Lobby");
     world.Step();
-    EXPECT_THAT(journal, ElementsAre("Project.Tick", "App.Tick", "Lobby1.Tick", "Lobby2.Tick", "Env.Tick", "Unit.Tick",
-                                     "Unit.Dispose", "Lobby2.Dispose", "Lobby1.Dispose"));
+    EXPECT_THAT(journal, ElementsAre("Project.Tick", "App.Tick", "Lobby1.Tick", "Lobby2.Tick", "Env.Tick",
+                                     "Unit.Tick", "Unit.Dispose", "Lobby2.Dispose", "Lobby1.Dispose"));
     journal.clear();
 
     world.Step();
@@ -83,8 +85,10 @@ TEST(WorldTeardownTest, TearsSceneScopesDownLastLoadedFirstAndTheProjectScopeLas
         const auto scene = [](Install install) {
             return [install](Scene& built, World&) { AddSceneContext(built.CreateRoot("Context"), install); };
         };
-        source->Add("Start", scene([](ScopeBuilder& builder) { builder.BindInterfaces<FullProbe<"App">>(); }));
-        source->Add("Lobby", scene([](ScopeBuilder& builder) { builder.BindInterfaces<FullProbe<"Lobby">>(); }));
+        source->Add("Start",
+                    scene([](ScopeBuilder& builder) { builder.BindInterfaces<FullProbe<"App">>(); }));
+        source->Add("Lobby",
+                    scene([](ScopeBuilder& builder) { builder.BindInterfaces<FullProbe<"Lobby">>(); }));
         world.GetSceneManager().SetSource(source);
         FunctionInstaller project([&](ScopeBuilder& builder) {
             builder.BindInstance(journal);
@@ -123,10 +127,12 @@ TEST(ScopeDisposeTest, EveryDisposeHookRunsWhenOneFailsAndTheFirstFailureIsRethr
     journal.clear();
     LogCapture log;
 
-    EXPECT_THAT([&] { scope.Dispose(); }, ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("the save failed")));
+    EXPECT_THAT([&] { scope.Dispose(); },
+                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("the save failed")));
     EXPECT_THAT(journal, ElementsAre("Last.Dispose", "First.Dispose"));
-    EXPECT_TRUE(log.Contains("project: Dispose of engine::di::testing::(anonymous namespace)::FailingDispose as its "
-                             "interfaces failed: the save failed"));
+    EXPECT_TRUE(
+        log.Contains("project: Dispose of engine::di::testing::(anonymous namespace)::FailingDispose as its "
+                     "interfaces failed: the save failed"));
     scope.Dispose();
     EXPECT_THAT(journal, ElementsAre("Last.Dispose", "First.Dispose"));
 }

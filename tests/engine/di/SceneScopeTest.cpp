@@ -43,7 +43,8 @@ TEST_F(SceneScopeTest, AScenesParentIsTheSceneItNamesOrElseTheStartScene) {
     BuildProject();
     AddScene("Start", [](ScopeBuilder& builder) { builder.BindInterfaces<Motor, IFuel>(); });
     AddScene("Environment", [](ScopeBuilder& builder) { builder.BindInterfaces<ElectricMotor, IEngine>(); });
-    AddScene("Gameplay", [](ScopeBuilder&) {}, {}, "Environment");
+    AddScene(
+        "Gameplay", [](ScopeBuilder&) {}, {}, "Environment");
     PopulateStartScene();
     Load("Environment");
     Load("Gameplay");
@@ -60,7 +61,8 @@ TEST_F(SceneScopeTest, AScenesParentCanBeWhicheverSceneIsActive) {
     AddScene("Start", [](ScopeBuilder&) {});
     AddScene("Desert", [](ScopeBuilder& builder) { builder.BindInterfaces<ElectricMotor, IEngine>(); });
     AddScene("Forest", [](ScopeBuilder& builder) { builder.BindInterfaces<Motor, IEngine>(); });
-    AddScene("Gameplay", [](ScopeBuilder&) {}, {}, SceneContext::activeSceneParent);
+    AddScene(
+        "Gameplay", [](ScopeBuilder&) {}, {}, SceneContext::activeSceneParent);
     PopulateStartScene();
     Load("Desert");
     Load("Forest");
@@ -78,7 +80,9 @@ struct SceneFailure {
     bool startHasContext = true;
 };
 
-void PrintTo(const SceneFailure& failure, std::ostream* out) { *out << failure.name; }
+void PrintTo(const SceneFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class SceneFailureTest : public ContainerFixture, public ::testing::WithParamInterface<SceneFailure> {};
 
@@ -100,13 +104,15 @@ TEST_P(SceneFailureTest, FailsTheLoadWithAMessageAndLeavesNoScene) {
 }
 
 void ContextOn(Scene& scene, const std::string& root, const std::string& parent = "") {
-    AddSceneContext(scene.CreateRoot(root), [](ScopeBuilder&) {}, parent);
+    AddSceneContext(
+        scene.CreateRoot(root), [](ScopeBuilder&) {}, parent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Content, SceneFailureTest,
     ::testing::Values(
-        SceneFailure{"NamedParentNotLoaded", [](Scene& scene, Journal&) { ContextOn(scene, "Context", "Environment"); },
+        SceneFailure{"NamedParentNotLoaded",
+                     [](Scene& scene, Journal&) { ContextOn(scene, "Context", "Environment"); },
                      "scene 'Art': its parent scene 'Environment' is not loaded"},
         SceneFailure{"StartSceneWithoutScope", [](Scene& scene, Journal&) { ContextOn(scene, "Context"); },
                      "scene 'Art': its parent, the start scene 'Start', has no scope", false},
@@ -116,12 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                          ContextOn(scene, "Second");
                      },
                      "scene 'Art': 2 SceneContexts, on 'Context' and 'Second'; a scene has one"},
-        SceneFailure{"InjectableWithoutContext",
-                     [](Scene& scene, Journal& journal) {
-                         scene.CreateRoot("Hud").CreateChild("Panel").AddComponent<InjectedRecorder>(journal, "Panel");
-                     },
-                     "scene 'Art' has no SceneContext, but engine::di::testing::InjectedRecorder on 'Hud/Panel' "
-                     "needs the container"}),
+        SceneFailure{
+            "InjectableWithoutContext",
+            [](Scene& scene, Journal& journal) {
+                scene.CreateRoot("Hud").CreateChild("Panel").AddComponent<InjectedRecorder>(journal, "Panel");
+            },
+            "scene 'Art' has no SceneContext, but engine::di::testing::InjectedRecorder on 'Hud/Panel' "
+            "needs the container"}),
     [](const ::testing::TestParamInfo<SceneFailure>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "engine/di/Scope.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/di/DiTypes.h"
+#include "engine/di/Scope.h"
 #include "engine/di/ScopeBuilder.h"
 #include "tests/engine/di/Installers.h"
 #include "tests/engine/di/Probes.h"
@@ -93,15 +92,14 @@ TEST_F(ScopeResolutionTest, AServiceBoundAsItsInterfacesIsOneObjectKnownOnlyByTh
     IEngine& engine = scope.Resolve<IEngine>();
     EXPECT_EQ(dynamic_cast<Motor*>(&engine), dynamic_cast<Motor*>(&scope.Resolve<IFuel>()));
     EXPECT_EQ(&scope.Resolve<IEngine>(), &engine);
-    EXPECT_THAT([&] { scope.Resolve<Motor>(); },
-                ::testing::ThrowsMessage<ContainerError>(HasSubstr("nothing binds engine::di::testing::Motor")));
+    EXPECT_THAT([&] { scope.Resolve<Motor>(); }, ::testing::ThrowsMessage<ContainerError>(
+                                                     HasSubstr("nothing binds engine::di::testing::Motor")));
 }
 
 TEST_F(ScopeResolutionTest, ResolutionWalksUpToTheParentsAndTheNearestBindingWins) {
     Scope& project = Root([](ScopeBuilder& builder) { builder.BindInterfaces<Motor, IEngine, IFuel>(); });
-    Scope& gameplay = Child(project, "scene 'Gameplay'", [](ScopeBuilder& builder) {
-        builder.BindInterfaces<ElectricMotor, IEngine>();
-    });
+    Scope& gameplay = Child(project, "scene 'Gameplay'",
+                            [](ScopeBuilder& builder) { builder.BindInterfaces<ElectricMotor, IEngine>(); });
     Scope& unit = Child(gameplay, "object 'Unit'", [](ScopeBuilder&) {});
 
     EXPECT_EQ(unit.Resolve<IEngine>().Model(), "electric");
@@ -122,9 +120,8 @@ TEST_F(ScopeResolutionTest, AServiceResolvesItsDependenciesFromTheScopeThatBinds
         builder.BindInterfaces<Motor, IEngine>();
         builder.BindInterfaces<EngineGauge, EngineGauge>();
     });
-    Scope& gameplay = Child(project, "scene 'Gameplay'", [](ScopeBuilder& builder) {
-        builder.BindInterfaces<ElectricMotor, IEngine>();
-    });
+    Scope& gameplay = Child(project, "scene 'Gameplay'",
+                            [](ScopeBuilder& builder) { builder.BindInterfaces<ElectricMotor, IEngine>(); });
 
     EXPECT_EQ(gameplay.Resolve<EngineGauge>().model, "V8");
 }
@@ -201,7 +198,9 @@ public:
 };
 
 // How the error messages name the classes of this file.
-std::string Local(const std::string& name) { return "engine::di::testing::(anonymous namespace)::" + name; }
+std::string Local(const std::string& name) {
+    return "engine::di::testing::(anonymous namespace)::" + name;
+}
 
 struct ResolutionFailure {
     std::string name;
@@ -212,9 +211,12 @@ struct ResolutionFailure {
     bool hasObjects = true;
 };
 
-void PrintTo(const ResolutionFailure& failure, std::ostream* out) { *out << failure.name; }
+void PrintTo(const ResolutionFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
-class ResolutionFailureTest : public ScopeResolutionTest, public ::testing::WithParamInterface<ResolutionFailure> {};
+class ResolutionFailureTest : public ScopeResolutionTest,
+                              public ::testing::WithParamInterface<ResolutionFailure> {};
 
 TEST_P(ResolutionFailureTest, NamesTheTypeTheScopeAndTheRequester) {
     const ResolutionFailure& failure = GetParam();
@@ -232,28 +234,31 @@ TEST_P(ResolutionFailureTest, NamesTheTypeTheScopeAndTheRequester) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, ResolutionFailureTest,
     ::testing::Values(
-        ResolutionFailure{"UnknownType", [](ScopeBuilder& builder) { builder.BindInterfaces<Starter, Starter>(); },
+        ResolutionFailure{"UnknownType",
+                          [](ScopeBuilder& builder) { builder.BindInterfaces<Starter, Starter>(); },
                           [](Scope& scope) { scope.Resolve<Starter>(); },
                           "nothing binds engine::di::testing::IEngine in scene 'Lobby' -> project, for " +
                               Local("Starter") + " as its interfaces"},
-        ResolutionFailure{"UnknownTypeInAList", [](ScopeBuilder&) {}, [](Scope& scope) { scope.ResolveAll<Gun>(); },
+        ResolutionFailure{"UnknownTypeInAList", [](ScopeBuilder&) {},
+                          [](Scope& scope) { scope.ResolveAll<Gun>(); },
                           "nothing binds engine::di::testing::Gun in scene 'Lobby' -> project"},
-        ResolutionFailure{"BoundTwiceInOneScope",
-                          [](ScopeBuilder& builder) {
-                              builder.BindInterfaces<Motor, IEngine>();
-                              builder.BindInterfaces<ElectricMotor, IEngine>();
-                          },
-                          [](Scope&) {},
-                          "scene 'Lobby': engine::di::testing::IEngine is bound twice, by engine::di::testing::Motor "
-                          "as its interfaces and by engine::di::testing::ElectricMotor as its interfaces"},
+        ResolutionFailure{
+            "BoundTwiceInOneScope",
+            [](ScopeBuilder& builder) {
+                builder.BindInterfaces<Motor, IEngine>();
+                builder.BindInterfaces<ElectricMotor, IEngine>();
+            },
+            [](Scope&) {},
+            "scene 'Lobby': engine::di::testing::IEngine is bound twice, by engine::di::testing::Motor "
+            "as its interfaces and by engine::di::testing::ElectricMotor as its interfaces"},
         ResolutionFailure{"AListResolvedAsOne",
                           [](ScopeBuilder& builder) { builder.BindListFromHierarchy<Gun>(); },
                           [](Scope& scope) { scope.Resolve<Gun>(); },
                           "scene 'Lobby': engine::di::testing::Gun is bound as a list"},
-        ResolutionFailure{"HierarchyOfAScopeWithoutObjects",
-                          [](ScopeBuilder& builder) { builder.BindFromHierarchy<Gun>(); }, [](Scope&) {},
-                          "scene 'Lobby': engine::di::testing::Gun from the hierarchy: this scope has no objects",
-                          false},
+        ResolutionFailure{
+            "HierarchyOfAScopeWithoutObjects",
+            [](ScopeBuilder& builder) { builder.BindFromHierarchy<Gun>(); }, [](Scope&) {},
+            "scene 'Lobby': engine::di::testing::Gun from the hierarchy: this scope has no objects", false},
         ResolutionFailure{"DependencyCycle",
                           [](ScopeBuilder& builder) {
                               builder.BindInterfaces<Egg, Egg>();

@@ -95,16 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedLine{"touch_without_x", R"({"frame": 4, "touch": [{"id": 0, "y": 1, "phase": "began"}]})",
                       "touch 0 needs \"x\" (a number)"},
         MalformedLine{"quit_false", R"({"frame": 4, "quit": false})", "\"quit\" must be true"},
-        MalformedLine{"frame_nested_thirty_thousand_deep", R"({"frame": )" + DeepList(30000) + R"(, "key": "A"})",
+        MalformedLine{"frame_nested_thirty_thousand_deep",
+                      R"({"frame": )" + DeepList(30000) + R"(, "key": "A"})",
                       "not JSON: lists and objects nested deeper than 16 levels"},
         MalformedLine{"frame_nested_within_the_bound", R"({"frame": )" + DeepList(15) + R"(, "key": "A"})",
-                      "\"frame\" must be a whole number from 0 to 9223372036854775807, not [[[[[[[[[[[[[[[]]]]]]]]]]]]]]]"},
-        MalformedLine{"long_value_is_shortened", R"({"frame": 1, "click": [")" + std::string(50, 'c') + "\"]}",
-                      "\"click\" must be a path (a non-empty string), not [\"" + std::string(38, 'c') + "..."},
+                      "\"frame\" must be a whole number from 0 to 9223372036854775807, not "
+                      "[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]"},
+        MalformedLine{
+            "long_value_is_shortened", R"({"frame": 1, "click": [")" + std::string(50, 'c') + "\"]}",
+            "\"click\" must be a path (a non-empty string), not [\"" + std::string(38, 'c') + "..."},
         MalformedLine{"frame_beyond_a_double", R"({"frame": 1e999, "key": "A"})",
                       "not JSON: a number beyond the range of a double at byte 15"},
-        MalformedLine{"frame_past_the_signed_range", R"({"frame": 9223372036854775808, "key": "A"})",
-                      "\"frame\" must be a whole number from 0 to 9223372036854775807, not 9223372036854775808"},
+        MalformedLine{
+            "frame_past_the_signed_range", R"({"frame": 9223372036854775808, "key": "A"})",
+            "\"frame\" must be a whole number from 0 to 9223372036854775807, not 9223372036854775808"},
         MalformedLine{"frame_with_a_fraction", R"({"frame": 2.5, "key": "A"})",
                       "\"frame\" must be a whole number from 0 to 9223372036854775807, not 2.5"},
         MalformedLine{"touch_id_that_would_wrap_to_zero",
@@ -113,34 +117,40 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedLine{"drag_frames_that_would_wrap",
                       R"({"frame": 4, "drag": {"from": "A", "to": "B", "frames": 4294967297}})",
                       "\"drag\" needs \"frames\" (a whole number from 1 to 2147483647)"},
-        MalformedLine{"x_beyond_a_float", R"({"frame": 4, "touch": [{"id": 0, "x": 1e39, "y": 1, "phase": "began"}]})",
+        MalformedLine{"x_beyond_a_float",
+                      R"({"frame": 4, "touch": [{"id": 0, "x": 1e39, "y": 1, "phase": "began"}]})",
                       "touch 0 has \"x\" beyond the range of a float: 1e+39"},
         MalformedLine{"y_beyond_a_float_below",
                       R"({"frame": 4, "touch": [{"id": 0, "x": 1, "y": -3.5e38, "phase": "began"}]})",
                       "touch 0 has \"y\" beyond the range of a float: -3.5e+38"},
-        MalformedLine{"bad_utf8", "{\"frame\": 4, \"key\": \"\xff\"}",
-                      "not JSON: [json.exception.parse_error.101] parse error at line 1, column 22: syntax error "
-                      "while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xff'"},
-        MalformedLine{"line_longer_than_the_bound", R"({"frame": 4, "key": ")" + std::string(70000, 'k') + "\"}",
+        MalformedLine{
+            "bad_utf8", "{\"frame\": 4, \"key\": \"\xff\"}",
+            "not JSON: [json.exception.parse_error.101] parse error at line 1, column 22: syntax error "
+            "while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xff'"},
+        MalformedLine{"line_longer_than_the_bound",
+                      R"({"frame": 4, "key": ")" + std::string(70000, 'k') + "\"}",
                       "the line is longer than 64 KiB"}),
     [](const ::testing::TestParamInfo<MalformedLine>& info) { return std::string(info.param.name); });
 
 TEST(ScriptedInputParser, a_stream_that_is_not_a_regular_file_is_refused_without_waiting) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("scripted-input-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("scripted-input-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     const struct {
         std::filesystem::path file;
         const char* problem;
-    } cases[] = {{folder, "it is a directory"}, {folder / "pipe", "it is a named pipe"}, {"/dev/zero", "it is a device"}};
+    } cases[] = {{folder, "it is a directory"},
+                 {folder / "pipe", "it is a named pipe"},
+                 {"/dev/zero", "it is a device"}};
     for (const auto& testCase : cases) {
         try {
             ParseScriptedInputFile(testCase.file);
             ADD_FAILURE() << testCase.file << " was read";
         } catch (const ScriptedInputError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      testCase.file.string() + ": the scripted input stream cannot be read: " + testCase.problem);
+            EXPECT_EQ(
+                std::string(error.what()),
+                testCase.file.string() + ": the scripted input stream cannot be read: " + testCase.problem);
         }
     }
     std::filesystem::remove_all(folder);
@@ -162,7 +172,8 @@ TEST(ScriptedInputParser, a_missing_file_is_an_error_naming_it) {
                 ParseScriptedInputFile("/nonexistent/input.jsonl");
             } catch (const ScriptedInputError& error) {
                 EXPECT_STREQ(error.what(),
-                             "/nonexistent/input.jsonl: the scripted input stream cannot be read: No such file or directory");
+                             "/nonexistent/input.jsonl: the scripted input stream cannot be read: No such "
+                             "file or directory");
                 throw;
             }
         },

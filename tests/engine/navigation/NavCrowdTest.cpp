@@ -18,7 +18,8 @@ protected:
         for (float time = 0.0f; time < seconds; time += kFrame) {
             crowd.Update(kFrame);
             ASSERT_FALSE(InsideWall(crowd.Position(agent))) << crowd.Position(agent);
-            if (!crowd.PathPending(agent) && crowd.RemainingDistance(agent) <= crowd.StoppingDistance(agent) &&
+            if (!crowd.PathPending(agent) &&
+                crowd.RemainingDistance(agent) <= crowd.StoppingDistance(agent) &&
                 crowd.Velocity(agent).SqrMagnitude() == 0.0f) {
                 return;
             }

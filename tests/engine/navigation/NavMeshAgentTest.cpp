@@ -51,7 +51,8 @@ protected:
 
     World world;
     PhysicsSystem& physics = world.AddSystem<PhysicsSystem>(world.GetServices());
-    NavigationSystem& navigation = world.AddSystem<NavigationSystem>(world.GetServices(), world.GetSceneManager());
+    NavigationSystem& navigation =
+        world.AddSystem<NavigationSystem>(world.GetServices(), world.GetSceneManager());
     GameObject* soldier = nullptr;
     NavMeshAgent* agent = nullptr;
 };

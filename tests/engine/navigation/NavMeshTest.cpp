@@ -36,12 +36,25 @@ TEST_F(WalledLevel, SamplingFindsTheNearestPointWithinReachOnAllowedAreas) {
     };
     const Case cases[] = {
         {"above the ground", {3.0f, 1.5f, 3.0f}, 2.0f, NavAreaMask::All(), true, {3.0f, 0.0f, 3.0f}},
-        {"beside the ground, within reach", {23.0f, 0.0f, 10.0f}, 5.0f, NavAreaMask::FromArea(0), true,
+        {"beside the ground, within reach",
+         {23.0f, 0.0f, 10.0f},
+         5.0f,
+         NavAreaMask::FromArea(0),
+         true,
          {19.5f, 0.0f, 10.0f}},
         {"beside the ground, out of reach", {23.0f, 0.0f, 10.0f}, 3.0f, NavAreaMask::FromArea(0), false, {}},
         {"inside the wall, out of reach", {0.0f, 0.0f, 0.0f}, 1.0f, NavAreaMask::All(), false, {}},
-        {"inside the wall, within reach", {0.0f, 0.0f, 0.0f}, 2.0f, NavAreaMask::All(), true, {1.5f, 0.0f, 0.0f}},
-        {"an area above the flag bits, by its mask", {30.0f, 3.0f, 0.0f}, 5.0f, NavAreaMask::FromArea(20), true,
+        {"inside the wall, within reach",
+         {0.0f, 0.0f, 0.0f},
+         2.0f,
+         NavAreaMask::All(),
+         true,
+         {1.5f, 0.0f, 0.0f}},
+        {"an area above the flag bits, by its mask",
+         {30.0f, 3.0f, 0.0f},
+         5.0f,
+         NavAreaMask::FromArea(20),
+         true,
          {30.0f, 0.0f, 0.0f}},
         {"a mask of areas the mesh lacks", {3.0f, 0.5f, 3.0f}, 50.0f, NavAreaMask::FromArea(7), false, {}},
     };
@@ -84,7 +97,8 @@ TEST_F(WalledLevel, PathToAnUnreachableIslandIsPartialAndOffMeshEndsAreInvalid) 
     EXPECT_EQ(partial.status, NavMeshPathStatus::Partial);
     ASSERT_FALSE(partial.corners.empty());
     EXPECT_LT(partial.corners.back().x, 20.0f);
-    EXPECT_EQ(mesh->CalculatePath({-80.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 0.0f}).status, NavMeshPathStatus::Invalid);
+    EXPECT_EQ(mesh->CalculatePath({-80.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 0.0f}).status,
+              NavMeshPathStatus::Invalid);
 }
 
 TEST(NavMeshBuild, AcceptsTurnedObstaclesAndFlatPlanes) {
@@ -119,7 +133,8 @@ TEST(NavMeshBuild, ReportsInputsItCannotBuild) {
 
     NavMeshBuildInput tooManyAreas;
     for (int area = 0; area < 17; ++area) {
-        tooManyAreas.walkable.push_back(Box({static_cast<float>(area) * 10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 10.0f}, area));
+        tooManyAreas.walkable.push_back(
+            Box({static_cast<float>(area) * 10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 10.0f}, area));
     }
     EXPECT_EQ(message(tooManyAreas), "NavMesh::Build: 17 distinct walkable areas; one mesh holds at most 16");
 

@@ -25,6 +25,8 @@ inline NavMeshBuildInput WalledGround() {
 }
 
 // True where the wall and the agent radius beside it leave no room to stand.
-inline bool InsideWall(Vector3 point) { return point.x > -1.2f && point.x < 1.2f && point.z > -10.2f && point.z < 10.2f; }
+inline bool InsideWall(Vector3 point) {
+    return point.x > -1.2f && point.x < 1.2f && point.z > -10.2f && point.z < 10.2f;
+}
 
 }  // namespace engine::navigation_test

@@ -12,7 +12,8 @@ namespace {
 std::vector<Pose> SimulatePile(int steps) {
     PhysicsWorld world;
     world.CreateCollider(physics_test::StaticBox({0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f}));
-    const ColliderShape shapes[] = {BoxShape{{0.8f, 0.5f, 1.2f}}, SphereShape{0.4f}, CapsuleShape{0.3f, 1.4f}};
+    const ColliderShape shapes[] = {BoxShape{{0.8f, 0.5f, 1.2f}}, SphereShape{0.4f},
+                                    CapsuleShape{0.3f, 1.4f}};
     std::vector<ColliderId> bodies;
     for (int i = 0; i < 40; ++i) {
         ColliderDesc desc;
@@ -21,7 +22,8 @@ std::vector<Pose> SimulatePile(int steps) {
         desc.mass = 1.0f + static_cast<float>(i % 4);
         desc.pose.position = {static_cast<float>(i % 5) * 0.7f - 1.4f, 1.0f + static_cast<float>(i) * 0.6f,
                               static_cast<float>(i % 7) * 0.3f - 0.9f};
-        desc.pose.rotation = Quaternion::Euler(static_cast<float>(i) * 17.0f, static_cast<float>(i) * 31.0f, 0.0f);
+        desc.pose.rotation =
+            Quaternion::Euler(static_cast<float>(i) * 17.0f, static_cast<float>(i) * 31.0f, 0.0f);
         bodies.push_back(world.CreateCollider(desc));
     }
     world.SetAngularVelocity(bodies[3], {0.0f, 4.0f, 1.0f});

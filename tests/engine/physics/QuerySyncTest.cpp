@@ -26,7 +26,8 @@ public:
     // Distance along +Z from the origin to the first collider on any layer, -1 for none.
     float Ahead(LayerMask mask = LayerMask::All()) {
         ColliderHit hit;
-        return physics.Raycast(Ray(Vector3::zero, Vector3::forward), hit, 100.0f, mask) ? hit.distance : -1.0f;
+        return physics.Raycast(Ray(Vector3::zero, Vector3::forward), hit, 100.0f, mask) ? hit.distance
+                                                                                        : -1.0f;
     }
 
     World world;
@@ -45,15 +46,27 @@ TEST_F(QuerySync, AQueryAfterAMoveInTheSameFrameSeesTheColliderWhereItIsNow) {
         bool stillAtTen;
     };
     const std::vector<Case> cases = {
-        {"moved itself", [](QuerySync& t) { t.target->GetTransform().SetLocalPosition({0.0f, 0.0f, 20.0f}); },
+        {"moved itself",
+         [](QuerySync& t) {
+             t.target->GetTransform().SetLocalPosition({0.0f, 0.0f, 20.0f});
+         },
          19.5f, LayerMask::All(), false},
-        {"moved by its parent", [](QuerySync& t) { t.holder->GetTransform().SetPosition({0.0f, 0.0f, 5.0f}); },
+        {"moved by its parent",
+         [](QuerySync& t) {
+             t.holder->GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+         },
          14.5f, LayerMask::All(), false},
-        {"scaled", [](QuerySync& t) { t.target->GetTransform().SetLocalScale({4.0f, 4.0f, 4.0f}); }, 8.0f,
-         LayerMask::All(), true},
+        {"scaled",
+         [](QuerySync& t) {
+             t.target->GetTransform().SetLocalScale({4.0f, 4.0f, 4.0f});
+         },
+         8.0f, LayerMask::All(), true},
         {"put on another layer", [](QuerySync& t) { t.target->SetLayer(Layers::ignoreRaycastLayer); }, -1.0f,
          LayerMask::DefaultRaycastLayers(), true},
-        {"moved out of the ray", [](QuerySync& t) { t.holder->GetTransform().SetPosition({5.0f, 0.0f, 0.0f}); },
+        {"moved out of the ray",
+         [](QuerySync& t) {
+             t.holder->GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+         },
          -1.0f, LayerMask::All(), false},
     };
     for (const Case& c : cases) {

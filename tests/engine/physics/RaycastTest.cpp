@@ -52,11 +52,12 @@ TEST_F(RaycastScene, MasksSelectTheNearestColliderOnTheirLayers) {
     };
     const Case cases[] = {
         {"all layers skip only the disabled collider", LayerMask::All(), kUnlimited, ignored},
-        {"default layers skip ignore-ray-cast and hit the trigger", LayerMask::DefaultRaycastLayers(), kUnlimited,
-         trigger},
+        {"default layers skip ignore-ray-cast and hit the trigger", LayerMask::DefaultRaycastLayers(),
+         kUnlimited, trigger},
         {"a mask hits only its own layers", LayerMask::FromLayer(5), kUnlimited, layerFive},
         {"an inverted mask hits every other layer", ~LayerMask::FromLayer(0), kUnlimited, ignored},
-        {"an inverted pair of layers", ~(LayerMask::FromLayer(0) | LayerMask::FromLayer(2)), kUnlimited, layerFive},
+        {"an inverted pair of layers", ~(LayerMask::FromLayer(0) | LayerMask::FromLayer(2)), kUnlimited,
+         layerFive},
         {"the empty mask hits nothing", LayerMask::None(), kUnlimited, std::nullopt},
         {"a ray ending before the face misses", LayerMask::All(), 3.4f, std::nullopt},
         {"a ray ending on the face hits", LayerMask::All(), 3.5f, ignored},
@@ -90,8 +91,8 @@ TEST_F(RaycastScene, UnlimitedRayFromFarAwayStillHits) {
 }
 
 TEST_F(RaycastScene, RayStartingInsideAColliderSeesPastIt) {
-    const std::optional<RaycastHit> hit = world.Raycast(Ray({0.0f, 0.0f, 4.0f}, Vector3::forward), kUnlimited,
-                                                        LayerMask::All());
+    const std::optional<RaycastHit> hit =
+        world.Raycast(Ray({0.0f, 0.0f, 4.0f}, Vector3::forward), kUnlimited, LayerMask::All());
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, trigger);
     EXPECT_FLOAT_EQ(hit->distance, 1.5f);
@@ -147,8 +148,10 @@ TEST(OverlapSphere, FindsCollidersWhoseShapeIsWithinTheRadius) {
     const ColliderId layered = world.CreateCollider(otherLayer);
 
     EXPECT_EQ(world.OverlapSphere(Vector3::zero, 1.5f), (std::vector<ColliderId>{near, layered}));
-    EXPECT_EQ(world.OverlapSphere(Vector3::zero, 1.5f, ~LayerMask::FromLayer(7)), std::vector<ColliderId>{near});
-    EXPECT_EQ(world.OverlapSphere(Vector3::zero, 3.5f, LayerMask::FromLayer(0)), (std::vector<ColliderId>{near, farId}));
+    EXPECT_EQ(world.OverlapSphere(Vector3::zero, 1.5f, ~LayerMask::FromLayer(7)),
+              std::vector<ColliderId>{near});
+    EXPECT_EQ(world.OverlapSphere(Vector3::zero, 3.5f, LayerMask::FromLayer(0)),
+              (std::vector<ColliderId>{near, farId}));
     EXPECT_TRUE(world.OverlapSphere(Vector3::zero, 1.4f, LayerMask::FromLayer(0)).empty());
 }
 

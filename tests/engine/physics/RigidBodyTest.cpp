@@ -182,9 +182,12 @@ TEST(RigidBody, MisuseIsReportedWithWhatAndWhere) {
         return std::string("no error");
     };
     EXPECT_EQ(message([&] { world.SetVelocity(ground, Vector3::one); }),
-              "PhysicsWorld::SetVelocity: collider 1 is static and has no body; make it kinematic or dynamic first");
-    EXPECT_EQ(message([&] { world.GetPose(ColliderId{99}); }), "PhysicsWorld::GetPose: unknown collider id 99");
-    EXPECT_EQ(message([&] { world.SetLayer(ground, 32); }), "PhysicsWorld::SetLayer: layer 32 is outside 0..31");
+              "PhysicsWorld::SetVelocity: collider 1 is static and has no body; make it kinematic or dynamic "
+              "first");
+    EXPECT_EQ(message([&] { world.GetPose(ColliderId{99}); }),
+              "PhysicsWorld::GetPose: unknown collider id 99");
+    EXPECT_EQ(message([&] { world.SetLayer(ground, 32); }),
+              "PhysicsWorld::SetLayer: layer 32 is outside 0..31");
     EXPECT_EQ(message([&] { world.SetMass(ground, 0.0f); }),
               "PhysicsWorld::SetMass: mass must be positive and finite, got 0.000000");
     EXPECT_EQ(message([&] { world.Step(0.0f); }),

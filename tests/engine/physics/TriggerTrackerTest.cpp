@@ -16,7 +16,8 @@ TEST(TriggerTracker, ReportsEachBegunAndEndedOverlapOnceInPairOrder) {
     tracker.Update({kPairAC, kPairAB}, {kPairAB}, events);
     tracker.Update({kPairAB}, {}, events);
     EXPECT_THAT(events, ::testing::ElementsAre(
-                            ::testing::Field(&TriggerEvent::pair, kPairAB), ::testing::Field(&TriggerEvent::pair, kPairAC),
+                            ::testing::Field(&TriggerEvent::pair, kPairAB),
+                            ::testing::Field(&TriggerEvent::pair, kPairAC),
                             ::testing::AllOf(::testing::Field(&TriggerEvent::pair, kPairAC),
                                              ::testing::Field(&TriggerEvent::phase, TriggerPhase::Exit))));
     EXPECT_EQ(events[0].phase, TriggerPhase::Enter);

@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileCase{"lists_a_hundred_thousand_deep", std::string(100000, '['), Kind::TooDeep, 65},
         HostileCase{"one_past_the_bound", Nested(65), Kind::TooDeep, 6 * 32 + 1},
-        HostileCase{"brackets_in_strings_do_not_count",
-                    "[\"[[[[\"," + std::string(64, '['), Kind::TooDeep, 8 + 64},
+        HostileCase{"brackets_in_strings_do_not_count", "[\"[[[[\"," + std::string(64, '['), Kind::TooDeep,
+                    8 + 64},
         HostileCase{"number_beyond_a_double", "{\"SECRET\": 1e999}", Kind::NumberOutOfRange, 16},
         HostileCase{"negative_number_beyond_a_double", "[-1e400]", Kind::NumberOutOfRange, 7},
         HostileCase{"bad_utf8", "[\"SECRET \xff\"]", Kind::Malformed, 10},
@@ -68,9 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoundedJson, reads_up_to_the_bound_and_siblings_without_limit) {
-    EXPECT_EQ(ReadJson(Nested(64), {.maxDepth = 64, .onDuplicateKey = {}}), nlohmann::json::parse(Nested(64)));
+    EXPECT_EQ(ReadJson(Nested(64), {.maxDepth = 64, .onDuplicateKey = {}}),
+              nlohmann::json::parse(Nested(64)));
     std::string many = "[";
-    for (int i = 0; i < 20000; ++i) many += (i == 0 ? "" : ",") + std::string("{\"a\":") + std::to_string(i) + "}";
+    for (int i = 0; i < 20000; ++i)
+        many += (i == 0 ? "" : ",") + std::string("{\"a\":") + std::to_string(i) + "}";
     many += "]";
     const auto document = ReadOrderedJson(many);
     ASSERT_EQ(document.size(), 20000u);
@@ -79,10 +81,9 @@ TEST(BoundedJson, reads_up_to_the_bound_and_siblings_without_limit) {
 
 TEST(BoundedJson, ordered_document_keeps_the_order_and_reports_repeats_with_the_last_value_kept) {
     std::vector<std::string> repeats;
-    const JsonReadOptions options{.maxDepth = 64,
-                                  .onDuplicateKey = [&](const std::string& path) { repeats.push_back(path); }};
-    const auto ordered =
-        ReadOrderedJson(R"({"z": 1, "a": [{"x": 1, "x": 2}], "z": 3, "m": null})", options);
+    const JsonReadOptions options{
+        .maxDepth = 64, .onDuplicateKey = [&](const std::string& path) { repeats.push_back(path); }};
+    const auto ordered = ReadOrderedJson(R"({"z": 1, "a": [{"x": 1, "x": 2}], "z": 3, "m": null})", options);
     EXPECT_EQ(ordered.dump(), R"({"z":3,"a":[{"x":2}],"m":null})");
     EXPECT_EQ(repeats, (std::vector<std::string>{"a[0].x", "z"}));
 
@@ -93,7 +94,8 @@ TEST(BoundedJson, ordered_document_keeps_the_order_and_reports_repeats_with_the_
 }
 
 TEST(BoundedJson, documents_match_the_librarys_own_reading) {
-    const char* text = R"({"s": "\u00e9\ud83d\ude00", "n": [-1, 18446744073709551615, 2.5e-3, true, null], "o": {}})";
+    const char* text =
+        R"({"s": "\u00e9\ud83d\ude00", "n": [-1, 18446744073709551615, 2.5e-3, true, null], "o": {}})";
     EXPECT_EQ(ReadJson(text), nlohmann::json::parse(text));
     EXPECT_EQ(ReadOrderedJson(text), nlohmann::ordered_json::parse(text));
 }

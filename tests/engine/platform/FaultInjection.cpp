@@ -67,7 +67,8 @@ int InjectedFault::Hits() const {
 extern "C" ssize_t read(int descriptor, void* buffer, size_t count) {
     using Read = ssize_t (*)(int, void*, size_t);
     static const Read next = engine::testing::Next<Read>("read");
-    if (const auto* fault = engine::testing::FaultFor(engine::testing::InjectedFault::Call::Read, descriptor)) {
+    if (const auto* fault =
+            engine::testing::FaultFor(engine::testing::InjectedFault::Call::Read, descriptor)) {
         errno = fault->errorNumber;
         return -1;
     }
@@ -77,7 +78,8 @@ extern "C" ssize_t read(int descriptor, void* buffer, size_t count) {
 extern "C" int fsync(int descriptor) {
     using Fsync = int (*)(int);
     static const Fsync next = engine::testing::Next<Fsync>("fsync");
-    if (const auto* fault = engine::testing::FaultFor(engine::testing::InjectedFault::Call::Fsync, descriptor)) {
+    if (const auto* fault =
+            engine::testing::FaultFor(engine::testing::InjectedFault::Call::Fsync, descriptor)) {
         errno = fault->errorNumber;
         return -1;
     }

@@ -15,7 +15,8 @@ public:
     enum class Match { Exactly, NameStart };
 
     // The path is matched against the descriptor's absolute path, whole or as its start.
-    InjectedFault(Call call, const std::filesystem::path& path, int errorNumber, Match match = Match::Exactly);
+    InjectedFault(Call call, const std::filesystem::path& path, int errorNumber,
+                  Match match = Match::Exactly);
     InjectedFault(const InjectedFault&) = delete;
     InjectedFault& operator=(const InjectedFault&) = delete;
     ~InjectedFault();

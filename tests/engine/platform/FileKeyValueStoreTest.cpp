@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -98,7 +98,8 @@ TEST_F(FileKeyValueStoreTest, failed_write_throws_keeps_the_old_value_and_the_ol
             store.SetString("PlayerData", "lost?");
             ADD_FAILURE() << "SetString reported success";
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(StoreFile().string()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(StoreFile().string()), std::string::npos)
+                << error.what();
             EXPECT_NE(std::string(error.what()).find("PlayerData"), std::string::npos) << error.what();
         }
         EXPECT_THROW(store.SetString("new-key", "x"), std::runtime_error);
@@ -182,24 +183,24 @@ TEST_P(UnreadableStoreFile, is_reported_once_kept_aside_and_never_overwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, UnreadableStoreFile,
-    ::testing::Values(UnreadableStoreCase{"empty_file", ""},
-                      UnreadableStoreCase{"truncated", R"({"PlayerData": "{\"Level\":SECRET)"},
-                      UnreadableStoreCase{"garbage", "SECRET garbage \x01\x02"},
-                      UnreadableStoreCase{"not_an_object", R"(["SECRET"])"},
-                      UnreadableStoreCase{"value_not_a_string",
-                                          R"({"PlayerData": {"Level": 1}, "k": "SECRET"})"},
-                      UnreadableStoreCase{"nested_a_hundred_thousand_deep",
-                                          std::string(100000, '[') + "\"SECRET\"" + std::string(100000, ']')},
-                      UnreadableStoreCase{"nested_past_the_bound_inside_a_value",
-                                          R"({"k": "SECRET", "PlayerData": )" + std::string(16, '[') +
-                                              std::string(16, ']') + "}"},
-                      UnreadableStoreCase{"number_beyond_a_double", R"({"k": "SECRET", "PlayerData": 1e999})"},
-                      UnreadableStoreCase{"negative_number_beyond_a_double", R"({"k": "SECRET", "n": -1e400})"},
-                      UnreadableStoreCase{"bad_utf8_in_a_value", "{\"PlayerData\": \"SECRET \xff\xfe\"}"},
-                      UnreadableStoreCase{"bad_utf8_in_a_key", "{\"SECRET \xc3\": \"x\"}"},
-                      UnreadableStoreCase{"larger_than_the_bound",
-                                          R"({"PlayerData": "SECRET)" +
-                                              std::string(FileKeyValueStore::maxFileBytes, 'x') + "\"}"}),
+    ::testing::Values(
+        UnreadableStoreCase{"empty_file", ""},
+        UnreadableStoreCase{"truncated", R"({"PlayerData": "{\"Level\":SECRET)"},
+        UnreadableStoreCase{"garbage", "SECRET garbage \x01\x02"},
+        UnreadableStoreCase{"not_an_object", R"(["SECRET"])"},
+        UnreadableStoreCase{"value_not_a_string", R"({"PlayerData": {"Level": 1}, "k": "SECRET"})"},
+        UnreadableStoreCase{"nested_a_hundred_thousand_deep",
+                            std::string(100000, '[') + "\"SECRET\"" + std::string(100000, ']')},
+        UnreadableStoreCase{
+            "nested_past_the_bound_inside_a_value",
+            R"({"k": "SECRET", "PlayerData": )" + std::string(16, '[') + std::string(16, ']') + "}"},
+        UnreadableStoreCase{"number_beyond_a_double", R"({"k": "SECRET", "PlayerData": 1e999})"},
+        UnreadableStoreCase{"negative_number_beyond_a_double", R"({"k": "SECRET", "n": -1e400})"},
+        UnreadableStoreCase{"bad_utf8_in_a_value", "{\"PlayerData\": \"SECRET \xff\xfe\"}"},
+        UnreadableStoreCase{"bad_utf8_in_a_key", "{\"SECRET \xc3\": \"x\"}"},
+        UnreadableStoreCase{
+            "larger_than_the_bound",
+            R"({"PlayerData": "SECRET)" + std::string(FileKeyValueStore::maxFileBytes, 'x') + "\"}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileKeyValueStoreTest, a_second_unreadable_file_does_not_replace_the_first_one_kept) {

@@ -23,8 +23,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/visual/VisualTypes.h"
 #include "engine/visual/MeshRenderer.h"
+#include "engine/visual/VisualTypes.h"
 #include "tests/engine/render/GlDriverPin.h"
 
 namespace engine::testing {

@@ -10,10 +10,10 @@
 #include "engine/render/SceneDrawList.h"
 #include "engine/render/SceneLight.h"
 #include "engine/scene/World.h"
-#include "engine/visual/VisualTypes.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleSystem.h"
 #include "engine/visual/SkinnedMeshRenderer.h"
+#include "engine/visual/VisualTypes.h"
 
 namespace engine::testing {
 namespace {

@@ -2,10 +2,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <utility>
-
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
@@ -112,11 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      false,
                      {"not valid JSON (malformed JSON at byte", "not valid JSON"}},
-        SettingsCase{"larger_than_a_settings_file",
-                     validSettings + std::string(64 * 1024, ' '),
-                     false,
-                     false,
-                     {"cannot be read: it is larger than 64 KiB", "cannot be read: it is larger than 64 KiB"}},
+        SettingsCase{
+            "larger_than_a_settings_file",
+            validSettings + std::string(64 * 1024, ' '),
+            false,
+            false,
+            {"cannot be read: it is larger than 64 KiB", "cannot be read: it is larger than 64 KiB"}},
         SettingsCase{"sdk_key_too_short",
                      SettingsText(Quoted(validSdkKey.substr(1)), Quoted(validAdUnit), Quoted(validDevKey),
                                   Quoted(validAppId)),

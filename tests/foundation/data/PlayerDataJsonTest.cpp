@@ -157,15 +157,19 @@ TEST(PlayerDataJson, hostile_text_is_only_ever_unreadable) {
         {"nested past the bound in a list",
          R"({"SpecialWeapon":[)" + std::string(15, '[') + std::string(16, ']') + "}",
          "the text is nested deeper than a record (byte 33)"},
-        {"number beyond a double", R"({"Money":1e999})", "the text has a number beyond the range of a double (byte 14)"},
+        {"number beyond a double", R"({"Money":1e999})",
+         "the text has a number beyond the range of a double (byte 14)"},
         {"negative number beyond a double", R"({"Level":-1e400})",
          "the text has a number beyond the range of a double (byte 15)"},
         {"bad UTF-8", "{\"appVersion\":\"2.18\xc0\xaf\"}", "the text is not JSON (byte 20)"},
-        {"list of the wrong kind a million long", R"({"RocketPurchaseStatuses":[)" + [] {
-             std::string many;
-             for (int i = 0; i < 1000000; ++i) many += i == 0 ? "1" : ",1";
-             return many;
-         }() + "]}",
+        {"list of the wrong kind a million long",
+         R"({"RocketPurchaseStatuses":[)" +
+             [] {
+                 std::string many;
+                 for (int i = 0; i < 1000000; ++i) many += i == 0 ? "1" : ",1";
+                 return many;
+             }() +
+             "]}",
          "RocketPurchaseStatuses[0] is not a JSON object"},
     };
     for (const Case& c : cases) {

@@ -126,13 +126,15 @@ TEST(PlayerDataLoad, the_version_rule_keeps_2_18_and_later_and_replaces_the_rest
         {"nested far too deep",
          tooDeep,
          0,
-         {JsonLine(tooDeep), Warning("[PlayerDataController] Json is unreadable: the text is nested deeper than a "
-                                     "record (byte 42). Save will be recreated.")}},
+         {JsonLine(tooDeep),
+          Warning("[PlayerDataController] Json is unreadable: the text is nested deeper than a "
+                  "record (byte 42). Save will be recreated.")}},
         {"number beyond a double",
          hugeNumber,
          0,
-         {JsonLine(hugeNumber), Warning("[PlayerDataController] Json is unreadable: the text has a number beyond "
-                                        "the range of a double (byte 28). Save will be recreated.")}},
+         {JsonLine(hugeNumber),
+          Warning("[PlayerDataController] Json is unreadable: the text has a number beyond "
+                  "the range of a double (byte 28). Save will be recreated.")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

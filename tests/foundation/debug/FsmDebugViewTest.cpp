@@ -1,5 +1,3 @@
-#include "foundation/debug/FsmDebugView.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/LogCapture.h"
 #include "engine/scene/World.h"
+#include "foundation/debug/FsmDebugView.h"
 #include "state-machines/Fsm/FSM.h"
 #include "state-machines/Fsm/IFsmContainer.h"
 

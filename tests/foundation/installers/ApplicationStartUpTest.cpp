@@ -12,8 +12,8 @@
 namespace Game::Scripts::Installers::Testing {
 namespace {
 
-using ::testing::ElementsAre;
 using Infrastructure::Enum::LevelResultType;
+using ::testing::ElementsAre;
 
 std::vector<std::string> LoadedSceneNames(engine::World& world) {
     std::vector<std::string> names;
@@ -50,8 +50,9 @@ TEST_F(ApplicationStartUp, the_lobby_road_loads_art_then_logic_and_is_announced_
     Boot();
     std::vector<std::string> announced;
     const auto subscription = Bus().OnSceneLoaded().Subscribe([&](Infrastructure::SceneType road) {
-        announced.push_back(std::string(road == Infrastructure::SceneType::Lobby ? "Lobby" : "AirDroneScene") +
-                            " with " + world.GetSceneManager().GetActiveScene().Name() + " active");
+        announced.push_back(
+            std::string(road == Infrastructure::SceneType::Lobby ? "Lobby" : "AirDroneScene") + " with " +
+            world.GetSceneManager().GetActiveScene().Name() + " active");
     });
 
     RunToLobby();

@@ -104,7 +104,8 @@ protected:
 
     // Adds the start scene and boots; what the boot throws reaches the test.
     void Boot(StartSceneParts parts = {}) {
-        source->Add("Start", [this, parts](engine::Scene& scene, engine::World&) { FillStartScene(scene, parts); });
+        source->Add("Start",
+                    [this, parts](engine::Scene& scene, engine::World&) { FillStartScene(scene, parts); });
         composition.Boot(world, content, source.get());
     }
 
@@ -115,7 +116,9 @@ protected:
     }
 
     engine::di::Scope& Application() { return *container.SceneScope(world.GetSceneManager().StartScene()); }
-    Scripts::Infrastructure::LevelEvents& Bus() { return Application().Resolve<Scripts::Infrastructure::LevelEvents>(); }
+    Scripts::Infrastructure::LevelEvents& Bus() {
+        return Application().Resolve<Scripts::Infrastructure::LevelEvents>();
+    }
     Scripts::Infrastructure::IPlayerDataController& Data() {
         return Application().Resolve<Scripts::Infrastructure::IPlayerDataController>();
     }
@@ -152,7 +155,8 @@ private:
         auto& installer = contextObject.AddComponent<MainInstaller>();
         contextObject.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
         for (int i = 0; i < parts.engineEventsHandlers; ++i) {
-            scene.CreateRoot("EngineEvents" + std::to_string(i)).AddComponent<Scripts::Infrastructure::EngineEventsHandler>();
+            scene.CreateRoot("EngineEvents" + std::to_string(i))
+                .AddComponent<Scripts::Infrastructure::EngineEventsHandler>();
         }
         for (int i = 0; i < parts.cameras; ++i) {
             engine::GameObject& camera = scene.CreateRoot("Camera" + std::to_string(i));

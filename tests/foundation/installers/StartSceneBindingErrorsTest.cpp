@@ -32,15 +32,21 @@ TEST_P(StartSceneBindingErrors, stop_the_boot_naming_the_scene_the_type_and_what
 INSTANTIATE_TEST_SUITE_P(
     MissingOrDoubled, StartSceneBindingErrors,
     ::testing::Values(
-        BindingErrorCase{"no_engine_events_handler", {.engineEventsHandlers = 0},
+        BindingErrorCase{"no_engine_events_handler",
+                         {.engineEventsHandlers = 0},
                          "Game::Scripts::Infrastructure::EngineEventsHandler from the hierarchy: none found"},
-        BindingErrorCase{"two_cameras", {.cameras = 2},
-                         "engine::Camera from the hierarchy: 2 found where one is bound, on 'Camera0' and 'Camera1'"},
-        BindingErrorCase{"no_screens_controller", {.screensControllers = 0},
+        BindingErrorCase{
+            "two_cameras",
+            {.cameras = 2},
+            "engine::Camera from the hierarchy: 2 found where one is bound, on 'Camera0' and 'Camera1'"},
+        BindingErrorCase{"no_screens_controller",
+                         {.screensControllers = 0},
                          "Game::UI::UIScreensController from the hierarchy: none found"},
-        BindingErrorCase{"two_loading_screens", {.loadingScreens = 2},
-                         "Game::UI::LoadingScreen from the hierarchy: 2 found where one is bound, on 'Loading0' and "
-                         "'Loading1'"}),
+        BindingErrorCase{
+            "two_loading_screens",
+            {.loadingScreens = 2},
+            "Game::UI::LoadingScreen from the hierarchy: 2 found where one is bound, on 'Loading0' and "
+            "'Loading1'"}),
     [](const ::testing::TestParamInfo<BindingErrorCase>& info) { return info.param.name; });
 
 using StartSceneMissing = BootFixture;

@@ -44,7 +44,8 @@ TEST_F(LoadingScreenTest, a_load_already_done_opens_and_closes_the_screen_at_onc
     load->Complete();
     loading.StartCheckProgress(load);
 
-    const Journal expected{"OpenStart open=False input=False alpha=0", "CloseStart open=False input=False alpha=0"};
+    const Journal expected{"OpenStart open=False input=False alpha=0",
+                           "CloseStart open=False input=False alpha=0"};
     EXPECT_EQ(journal, expected);
 }
 

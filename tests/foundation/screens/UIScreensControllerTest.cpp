@@ -105,8 +105,9 @@ TEST_F(UIScreensControllerTest, popups_never_make_has_opened_windows_true_and_cl
     EXPECT_EQ(flags, std::vector<bool>{false});
     EXPECT_FALSE(controller.HasOpenedWindows().Value());
     EXPECT_TRUE(win.IsOpen());
-    const auto closeStarts = std::count_if(journal.begin(), journal.end(),
-                                           [](const std::string& line) { return line.starts_with("CloseStart"); });
+    const auto closeStarts = std::count_if(journal.begin(), journal.end(), [](const std::string& line) {
+        return line.starts_with("CloseStart");
+    });
     EXPECT_EQ(closeStarts, 1) << "only the explicit close: " << ::testing::PrintToString(journal);
 }
 

@@ -31,8 +31,8 @@ TEST(ShippedSoundBank, routes_every_configured_sound) {
         const Configs::RootConfig config = loading.Load();
         const engine::SoundBank bank = engine::LoadSoundBank(root, "audio/sound-bank.json");
         std::string problems;
-        for (const auto& issue : SoundRoutingIssues(config.soundConfig, bank,
-                                                    Configs::RootConfigFiles::In(root).soundConfig)) {
+        for (const auto& issue :
+             SoundRoutingIssues(config.soundConfig, bank, Configs::RootConfigFiles::In(root).soundConfig)) {
             problems += issue.Message() + "\n";
         }
         EXPECT_EQ(problems, "");
