@@ -36,15 +36,20 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE ${DRONE_UNITY_BATCH_SIZE})
 # Files that define a name in an anonymous namespace (or a helper of file scope) that another file of
 # the same target defines too; they compile alone. Paths are relative to the source tree.
 set(DRONE_UNITY_ALONE
+  engine/content/DataAssetLibrary.cpp
   engine/content/ObjectFileBuilder.cpp
   engine/navigation/NavCrowd.cpp
   engine/physics/PhysicsSystem.cpp
   engine/physics/PhysicsWorld.cpp
+  engine/physics/ShapeGeometry.cpp
   engine/render/ParticlePass.cpp
   tests/engine/camera/DollyTest.cpp
   tests/engine/content/FieldRoundTripTest.cpp
   tests/engine/content/TemplateInstanceTest.cpp
-  tests/engine/physics/RigidBodyTest.cpp)
+  tests/engine/di/ScopeResolutionTest.cpp
+  tests/engine/physics/RigidBodyTest.cpp
+  tests/engine/render/CameraPreviewTest.cpp
+  tests/engine/scene/CallbackFailureTest.cpp)
 
 # Marks the target's sources that are in DRONE_UNITY_ALONE; called where the target is made, since
 # source properties belong to a directory.
