@@ -57,7 +57,6 @@ public:
     // At least 1, else std::invalid_argument.
     void SetConstraintCount(int value);
 
-    // A template, so the alignment's content names are looked up where the component is registered.
     template <class Group>
     static void DescribeFields(FieldTable<Group>& table) {
         DescribeLayoutFields(table);

@@ -71,8 +71,6 @@ class HorizontalLayoutGroup final : public LinearLayoutGroup {
 public:
     HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
 
-    // A template, like the other groups', so the alignment's content names are looked up where the
-    // component is registered.
     template <class Group>
     static void DescribeFields(FieldTable<Group>& table) {
         DescribeLinearFields(table);
