@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
@@ -17,36 +18,6 @@ ImU32 ToImColor(Color color) {
         return static_cast<int>(std::lround(Mathf::Clamp01(value) * 255.0f));
     };
     return IM_COL32(channel(color.r), channel(color.g), channel(color.b), channel(color.a));
-}
-
-// How far along the free space a block sits: 0 at the start, 1 at the end.
-struct Placement {
-    float horizontal;
-    float vertical;
-};
-
-Placement PlacementOf(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::UpperLeft:
-            return {0.0f, 0.0f};
-        case TextAlignment::UpperCenter:
-            return {0.5f, 0.0f};
-        case TextAlignment::UpperRight:
-            return {1.0f, 0.0f};
-        case TextAlignment::MiddleLeft:
-            return {0.0f, 0.5f};
-        case TextAlignment::MiddleCenter:
-            return {0.5f, 0.5f};
-        case TextAlignment::MiddleRight:
-            return {1.0f, 0.5f};
-        case TextAlignment::LowerLeft:
-            return {0.0f, 1.0f};
-        case TextAlignment::LowerCenter:
-            return {0.5f, 1.0f};
-        case TextAlignment::LowerRight:
-            return {1.0f, 1.0f};
-    }
-    return {0.5f, 0.5f};
 }
 
 ImVec2 ToDisplay(const Letterbox& letterbox, Vector2 screenPoint) {
@@ -117,9 +88,9 @@ void ScreenDrawing::Text(const Rect& rect, std::string_view text, float height, 
     const ImVec2 size =
         font.CalcTextSizeA(displayHeight, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
     const auto box = DisplayBox(letterbox, rect);
-    const Placement placement = PlacementOf(alignment);
-    const ImVec2 at{box[0].x + (box[1].x - box[0].x - size.x) * placement.horizontal,
-                    box[0].y + (box[1].y - box[0].y - size.y) * placement.vertical};
+    const Vector2 placement = AlignmentFractions(alignment);
+    const ImVec2 at{box[0].x + (box[1].x - box[0].x - size.x) * placement.x,
+                    box[0].y + (box[1].y - box[0].y - size.y) * placement.y};
     // Whole display pixels keep the glyphs crisp.
     list.AddText(&font, displayHeight, {std::floor(at.x), std::floor(at.y)}, ToImColor(color), text.data(),
                  text.data() + text.size());
