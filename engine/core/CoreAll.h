@@ -4,7 +4,6 @@
 
 #include "engine/core/CallbackFailure.h"
 #include "engine/core/CallbackOwner.h"
-#include "engine/core/CallbackOwnerSlot.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentTypeIndex.h"
 #include "engine/core/ContentEvent.h"

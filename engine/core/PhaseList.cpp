@@ -1,7 +1,7 @@
 #include "engine/core/PhaseList.h"
 
 #include "engine/core/CallbackFailure.h"
-#include "engine/core/CallbackOwnerSlot.h"
+#include "engine/core/CallbackOwner.h"
 #include "engine/core/Component.h"
 
 namespace engine {
