@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battlefield/composition/BattlefieldComponents.h"
 #include "engine/core/Log.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/di/DiTypes.h"
@@ -39,6 +40,7 @@ void LogRoads(engine::di::Scope& application) {
 
 void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
+    RegisterBattlefieldComponents(registry);
 }
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,

@@ -1,6 +1,6 @@
 #pragma once
 
-// The game's composition root: the foundation's component types, the project scope from the content's
+// The game's composition root: the game's component types, the project scope from the content's
 // configuration records, then the start scene, whose scope is the application's; it logs every road
 // the bus announces, and sends the state machines' report lines to the engine log.
 
