@@ -1,5 +1,8 @@
 #include "battlefield/composition/BattlefieldComponents.h"
 
+#include "battlefield/buildings/BuildingController.h"
+#include "battlefield/buildings/ExplodingObject.h"
+#include "battlefield/vehicles/EnemySpawnerCarController.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game::Composition {
@@ -10,6 +13,9 @@ void RegisterBattlefieldComponents([[maybe_unused]] engine::ComponentRegistry& r
     // Units: weapon, senses, effects, animation.
 
     // Buildings and props.
+    registry.Register<Scripts::Building::BuildingController>("BuildingController");
+    registry.Register<Scripts::Building::ExplodingObject>("ExplodingObject");
+    registry.Register<Scripts::Units::EnemySpawnerCarController>("EnemySpawnerCarController");
 }
 
 }  // namespace Game::Composition

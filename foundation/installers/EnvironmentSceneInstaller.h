@@ -1,7 +1,8 @@
 #pragma once
 
-// The scope of a level's environment scene, a child of the application scope; the battlefield's
-// units, buildings, registry and waves join it as they are built.
+// The scope of a level's environment scene, a child of the application scope: the level's buildings,
+// exploding props and units from its hierarchy, then the units registry over them; the waves join it
+// as they are built.
 
 #include "engine/core/Component.h"
 #include "engine/di/IInstaller.h"
@@ -10,7 +11,7 @@ namespace Game::Scripts::Installers {
 
 class EnvironmentSceneInstaller final : public engine::Component, public engine::di::IInstaller {
 public:
-    void InstallBindings(engine::di::ScopeBuilder&) override {}
+    void InstallBindings(engine::di::ScopeBuilder& builder) override;
 };
 
 }  // namespace Game::Scripts::Installers

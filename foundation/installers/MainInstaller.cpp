@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battlefield/ticker/BehaviourController.h"
 #include "engine/camera/Camera.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/data/PlayerDataController.h"
@@ -21,6 +22,7 @@ namespace Game::Scripts::Installers {
 void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<Infrastructure::EngineEventsHandler>().ResolvedAtStartUp();
     builder.BindInstance(std::make_unique<Infrastructure::LevelEvents>());
+    builder.BindInterfaces<Infrastructure::BehaviourController, Infrastructure::IBehaviourController>();
     // The scene flow's random draw; it has no hooks, so the hook order is the same with it here.
     builder.BindInterfaces<Infrastructure::LevelDraw, Infrastructure::ILevelDraw>();
     builder.BindInterfaces<Infrastructure::SceneController, Infrastructure::ISceneController>();

@@ -1,0 +1,194 @@
+#include "battlefield/registry/LevelUnitsContainer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "battle-ui/screens/WinScreen.h"
+#include "battlefield/buildings/BuildingController.h"
+#include "battlefield/buildings/ExplodingObject.h"
+#include "battlefield/vehicles/EnemySpawnerCarController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/events/LevelEvents.h"
+#include "foundation/scenes/ISceneController.h"
+
+namespace Game::Scripts::Infrastructure {
+
+using Units::IDamageble;
+using Units::Team;
+
+namespace {
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+bool IsActive(IDamageble& target) {
+    return target.CharacterTransform().GetGameObject().ActiveInHierarchy();
+}
+
+template <class T>
+void EraseObject(std::vector<engine::Ref<T>>& list, const T& object) {
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&object](const engine::Ref<T>& each) { return each.Get() == &object; });
+    if (found != list.end()) list.erase(found);
+}
+
+}  // namespace
+
+LevelUnitsContainer::LevelUnitsContainer() : _destroyedCounter(std::make_shared<DestroyedCounter>()) {}
+
+LevelUnitsContainer::~LevelUnitsContainer() = default;
+
+void LevelUnitsContainer::Construct(std::vector<Building::BuildingController*> buildings,
+                                    std::vector<Building::ExplodingObject*> explodingObjects,
+                                    std::vector<Units::UnitController*> units,
+                                    ISceneController& sceneController, UI::WinScreen& winScreen,
+                                    LevelEvents& levelEvents) {
+    _buildings.assign(buildings.begin(), buildings.end());
+    _explodingObjects.assign(explodingObjects.begin(), explodingObjects.end());
+    StoreUnits(units);
+    _sceneController = &sceneController;
+    _winScreen = winScreen;
+    _levelEvents = &levelEvents;
+}
+
+void LevelUnitsContainer::Initialize() {
+    _allTargets.clear();
+    RegisterSceneUnits();
+    for (const auto& explodingObject : _explodingObjects) {
+        if (explodingObject) RegisterExplodingObject(*explodingObject);
+    }
+    for (const auto& building : _buildings) {
+        if (building) RegisterBuilding(*building);
+    }
+    const engine::CallbackOwnerScope noOwner(nullptr);
+    _disposable.Add(_levelEvents->OnGameEnd().First().Subscribe([this](bool won) { OnGameEnd(won); }));
+}
+
+void LevelUnitsContainer::RegisterExplodingObject(Building::ExplodingObject& explodingObject) {
+    SubscribeFirstRaise(explodingObject.OnDeath(), explodingObject.DeathDisposable(),
+                        [this, &explodingObject] {
+                            EraseObject(_explodingObjects, explodingObject);
+                            RemoveTarget(explodingObject);
+                            _onListChange.Execute();
+                        });
+    _allTargets.emplace_back(static_cast<IDamageble*>(&explodingObject));
+}
+
+void LevelUnitsContainer::RegisterBuilding(Building::BuildingController& building) {
+    SubscribeFirstRaise(building.OnDeath(), building.DeathDisposable(), [this, &building] {
+        EraseObject(_buildings, building);
+        RemoveTarget(building);
+        _onListChange.Execute();
+    });
+    _allTargets.emplace_back(static_cast<IDamageble*>(&building));
+}
+
+void LevelUnitsContainer::RemoveTarget(const IDamageble& target) {
+    EraseObject(_allTargets, target);
+}
+
+void LevelUnitsContainer::OnGameEnd(bool won) {
+    if (!won) return;
+    if (!_winScreen) {
+        engine::Log::Error("LevelUnitsContainer: the level was won but the win screen is gone; the kill "
+                           "counters were not handed over");
+        return;
+    }
+    // The screen shares the live array: kills after the win still show, and it outlives this level.
+    _winScreen->FillDestroyCells(_destroyedCounter);
+}
+
+IDamageble* LevelUnitsContainer::NearestTarget(Team team, engine::Vector3 pos) {
+    // One pass with a strict comparison keeps the first registered object at the smallest distance.
+    IDamageble* nearest = nullptr;
+    float nearestDistance = Infinity;
+    for (const Target& entry : _allTargets) {
+        IDamageble* target = entry.Get();
+        // A registered object destroyed without dying cannot be measured; the answer is none.
+        if (!target) return nullptr;
+        if (target->IsDead()) continue;
+        engine::Transform& transform = target->CharacterTransform();
+        if (!transform.GetGameObject().ActiveInHierarchy()) continue;
+        if (target->Team() != team) continue;
+        const float distance = engine::Vector3::Distance(transform.Position(), pos);
+        if (!nearest || distance < nearestDistance) {
+            nearest = target;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+bool LevelUnitsContainer::IsDefender(Team team) const {
+    return _sceneController->IsDefender() != (team != Team::Player);
+}
+
+float LevelUnitsContainer::NearestTargetDistance(Team team, engine::Vector3 pos) {
+    const float nearestUnit = NearestUnitDistance(team, pos);
+    float nearestBuilding = Infinity;
+    for (const auto& entry : _buildings) {
+        Building::BuildingController* building = entry.Get();
+        if (!building || building->Team() != team) continue;
+        nearestBuilding =
+            std::min(nearestBuilding, engine::Vector3::Distance(pos, building->CharacterTransform().Position()));
+    }
+    return std::min(nearestUnit, nearestBuilding);
+}
+
+int LevelUnitsContainer::NumberOfEnemies() {
+    int count = 0;
+    for (const Target& entry : _allTargets) {
+        IDamageble* target = entry.Get();
+        if (!target) continue;
+        if (IsActive(*target) && !target->IsDead() && target->Team() == Team::Enemies &&
+            target->IsMissionTarget()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int LevelUnitsContainer::NumberOfAllies() {
+    int count = 0;
+    for (const Target& entry : _allTargets) {
+        IDamageble* target = entry.Get();
+        if (!target) continue;
+        if (!IsActive(*target) || target->IsDead() || target->Team() != Team::Player) continue;
+        // A carrier of the player's side carries troops, it is not one.
+        if (target->CharacterTransform().GetGameObject().GetComponent<Units::EnemySpawnerCarController>()) continue;
+        ++count;
+    }
+    return count;
+}
+
+std::vector<IDamageble*> LevelUnitsContainer::CurrentDamageTarget(Team team, engine::Vector3 point, float range) {
+    std::vector<IDamageble*> inRange;
+    for (const Target& entry : _allTargets) {
+        IDamageble* target = entry.Get();
+        if (!target) continue;
+        if (target->IsDead() || target->Team() == team || !IsActive(*target)) continue;
+        if (engine::Vector3::Distance(target->CharacterTransform(point), point) <= range) {
+            inRange.push_back(target);
+        }
+    }
+    return inRange;
+}
+
+float LevelUnitsContainer::DistanceToClosesetInXZPlane(const engine::Transform& from) {
+    const engine::Vector3 origin = from.Position();
+    float nearest = Infinity;
+    for (const Target& entry : _allTargets) {
+        IDamageble* target = entry.Get();
+        if (!target) continue;
+        if (target->IsDead() || target->Team() != Team::Enemies || !IsActive(*target)) continue;
+        const engine::Vector3 position = target->CharacterTransform().Position();
+        const float dx = position.x - origin.x;
+        const float dz = position.z - origin.z;
+        nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz));
+    }
+    return nearest;
+}
+
+}  // namespace Game::Scripts::Infrastructure
