@@ -92,8 +92,9 @@ void LevelUnitsContainer::RemoveTarget(const IDamageble& target) {
 void LevelUnitsContainer::OnGameEnd(bool won) {
     if (!won) return;
     if (!_winScreen) {
-        engine::Log::Error("LevelUnitsContainer: the level was won but the win screen is gone; the kill "
-                           "counters were not handed over");
+        engine::Log::Error(
+            "LevelUnitsContainer: the level was won but the win screen is gone; the kill "
+            "counters were not handed over");
         return;
     }
     // The screen shares the live array: kills after the win still show, and it outlives this level.
@@ -131,8 +132,8 @@ float LevelUnitsContainer::NearestTargetDistance(Team team, engine::Vector3 pos)
     for (const auto& entry : _buildings) {
         Building::BuildingController* building = entry.Get();
         if (!building || building->Team() != team) continue;
-        nearestBuilding =
-            std::min(nearestBuilding, engine::Vector3::Distance(pos, building->CharacterTransform().Position()));
+        nearestBuilding = std::min(nearestBuilding,
+                                   engine::Vector3::Distance(pos, building->CharacterTransform().Position()));
     }
     return std::min(nearestUnit, nearestBuilding);
 }
@@ -157,13 +158,15 @@ int LevelUnitsContainer::NumberOfAllies() {
         if (!target) continue;
         if (!IsActive(*target) || target->IsDead() || target->Team() != Team::Player) continue;
         // A carrier of the player's side carries troops, it is not one.
-        if (target->CharacterTransform().GetGameObject().GetComponent<Units::EnemySpawnerCarController>()) continue;
+        if (target->CharacterTransform().GetGameObject().GetComponent<Units::EnemySpawnerCarController>())
+            continue;
         ++count;
     }
     return count;
 }
 
-std::vector<IDamageble*> LevelUnitsContainer::CurrentDamageTarget(Team team, engine::Vector3 point, float range) {
+std::vector<IDamageble*> LevelUnitsContainer::CurrentDamageTarget(Team team, engine::Vector3 point,
+                                                                  float range) {
     std::vector<IDamageble*> inRange;
     for (const Target& entry : _allTargets) {
         IDamageble* target = entry.Get();

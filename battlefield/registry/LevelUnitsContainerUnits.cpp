@@ -41,12 +41,13 @@ void LevelUnitsContainer::AddUnit(Units::UnitController& unitController) {
 void LevelUnitsContainer::RegisterUnit(Units::UnitController& unit, bool addedAtRunTime) {
     SubscribeFirstRaise(unit.OnDeath(), unit.DeathDisposable(),
                         [this, &unit, addedAtRunTime] { OnUnitDeath(unit, addedAtRunTime); });
-    SubscribeFirstRaise(unit.OnChangeMissionSide(), unit.DeathDisposable(), [this] { _onListChange.Execute(); });
+    SubscribeFirstRaise(unit.OnChangeMissionSide(), unit.DeathDisposable(),
+                        [this] { _onListChange.Execute(); });
 }
 
 void LevelUnitsContainer::OnUnitDeath(Units::UnitController& unit, bool addedAtRunTime) {
-    const auto found = std::find_if(_units.begin(), _units.end(),
-                                    [&unit](const auto& each) { return each.Get() == &unit; });
+    const auto found =
+        std::find_if(_units.begin(), _units.end(), [&unit](const auto& each) { return each.Get() == &unit; });
     if (found != _units.end()) _units.erase(found);
     RemoveTarget(unit);
     _onListChange.Execute();

@@ -23,7 +23,8 @@ std::function<void()> Guarded(std::function<void()> action, engine::Component& o
         try {
             action();
         } catch (const std::exception& error) {
-            const std::string where = owner ? owner->GetGameObject().Path() : std::string("a destroyed object");
+            const std::string where =
+                owner ? owner->GetGameObject().Path() : std::string("a destroyed object");
             engine::Log::Error("BehaviourController: the action of " + typeName + " on '" + where +
                                "' failed: " + error.what());
         }
