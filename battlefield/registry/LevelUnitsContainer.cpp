@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <utility>
 
 #include "battle-ui/screens/WinScreen.h"
 #include "battlefield/buildings/BuildingController.h"
@@ -23,10 +25,6 @@ namespace {
 
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-bool IsActive(IDamageble& target) {
-    return target.CharacterTransform().GetGameObject().ActiveInHierarchy();
-}
-
 template <class T>
 void EraseObject(std::vector<engine::Ref<T>>& list, const T& object) {
     const auto found = std::find_if(list.begin(), list.end(),
@@ -36,9 +34,30 @@ void EraseObject(std::vector<engine::Ref<T>>& list, const T& object) {
 
 }  // namespace
 
+// Disposed with the registered object's component at its destruction; detached when the object leaves
+// the registry or the registry goes, so it never calls into either afterwards.
+class LevelUnitsContainer::DestructionWatch final : public engine::IDisposable {
+public:
+    DestructionWatch(LevelUnitsContainer& registry, const IDamageble& target)
+        : registry(&registry), target(&target) {}
+
+    void Dispose() override {
+        LevelUnitsContainer* notified = std::exchange(registry, nullptr);
+        if (notified) notified->OnTargetDestroyed(*target);
+    }
+    bool IsDisposed() const override { return registry == nullptr; }
+    void Detach() { registry = nullptr; }
+
+private:
+    LevelUnitsContainer* registry;
+    const IDamageble* target;
+};
+
 LevelUnitsContainer::LevelUnitsContainer() : _destroyedCounter(std::make_shared<DestroyedCounter>()) {}
 
-LevelUnitsContainer::~LevelUnitsContainer() = default;
+LevelUnitsContainer::~LevelUnitsContainer() {
+    for (Target& entry : _allTargets) entry.watch->Detach();
+}
 
 void LevelUnitsContainer::Construct(std::vector<Building::BuildingController*> buildings,
                                     std::vector<Building::ExplodingObject*> explodingObjects,
@@ -73,7 +92,7 @@ void LevelUnitsContainer::RegisterExplodingObject(Building::ExplodingObject& exp
                             RemoveTarget(explodingObject);
                             _onListChange.Execute();
                         });
-    _allTargets.emplace_back(static_cast<IDamageble*>(&explodingObject));
+    AppendTarget(explodingObject);
 }
 
 void LevelUnitsContainer::RegisterBuilding(Building::BuildingController& building) {
@@ -82,11 +101,32 @@ void LevelUnitsContainer::RegisterBuilding(Building::BuildingController& buildin
         RemoveTarget(building);
         _onListChange.Execute();
     });
-    _allTargets.emplace_back(static_cast<IDamageble*>(&building));
+    AppendTarget(building);
+}
+
+void LevelUnitsContainer::AppendTarget(IDamageble& target) {
+    auto* component = dynamic_cast<engine::Object*>(&target);
+    if (!component) throw std::logic_error("LevelUnitsContainer: a registered target must be a component");
+    auto watch = std::make_shared<DestructionWatch>(*this, target);
+    component->OwnedDisposables().Add(watch);
+    _allTargets.push_back({&target, &target.CharacterTransform().GetGameObject(), std::move(watch)});
+}
+
+void LevelUnitsContainer::OnTargetDestroyed(const IDamageble& target) {
+    for (Target& entry : _allTargets) {
+        if (entry.target != &target || entry.destroyed) continue;
+        entry.destroyed = true;
+        ++_destroyedTargets;
+    }
 }
 
 void LevelUnitsContainer::RemoveTarget(const IDamageble& target) {
-    EraseObject(_allTargets, target);
+    const auto found = std::find_if(_allTargets.begin(), _allTargets.end(),
+                                    [&target](const Target& each) { return each.target == &target; });
+    if (found == _allTargets.end()) return;
+    found->watch->Detach();
+    if (found->destroyed) --_destroyedTargets;
+    _allTargets.erase(found);
 }
 
 void LevelUnitsContainer::OnGameEnd(bool won) {
@@ -105,15 +145,13 @@ IDamageble* LevelUnitsContainer::NearestTarget(Team team, engine::Vector3 pos) {
     // One pass with a strict comparison keeps the first registered object at the smallest distance.
     IDamageble* nearest = nullptr;
     float nearestDistance = Infinity;
+    // A registered object destroyed without dying cannot be measured; the answer is none.
+    if (_destroyedTargets > 0) return nullptr;
     for (const Target& entry : _allTargets) {
-        IDamageble* target = entry.Get();
-        // A registered object destroyed without dying cannot be measured; the answer is none.
-        if (!target) return nullptr;
-        if (target->IsDead()) continue;
-        engine::Transform& transform = target->CharacterTransform();
-        if (!transform.GetGameObject().ActiveInHierarchy()) continue;
-        if (target->Team() != team) continue;
-        const float distance = engine::Vector3::Distance(transform.Position(), pos);
+        IDamageble* target = entry.target;
+        // The tests read without side effects, so the cheapest and most selective goes first.
+        if (target->Team() != team || target->IsDead() || !entry.object->ActiveInHierarchy()) continue;
+        const float distance = engine::Vector3::Distance(entry.object->GetTransform().Position(), pos);
         if (!nearest || distance < nearestDistance) {
             nearest = target;
             nearestDistance = distance;
@@ -141,9 +179,9 @@ float LevelUnitsContainer::NearestTargetDistance(Team team, engine::Vector3 pos)
 int LevelUnitsContainer::NumberOfEnemies() {
     int count = 0;
     for (const Target& entry : _allTargets) {
-        IDamageble* target = entry.Get();
-        if (!target) continue;
-        if (IsActive(*target) && !target->IsDead() && target->Team() == Team::Enemies &&
+        if (entry.destroyed) continue;
+        IDamageble* target = entry.target;
+        if (entry.object->ActiveInHierarchy() && !target->IsDead() && target->Team() == Team::Enemies &&
             target->IsMissionTarget()) {
             ++count;
         }
@@ -154,9 +192,10 @@ int LevelUnitsContainer::NumberOfEnemies() {
 int LevelUnitsContainer::NumberOfAllies() {
     int count = 0;
     for (const Target& entry : _allTargets) {
-        IDamageble* target = entry.Get();
-        if (!target) continue;
-        if (!IsActive(*target) || target->IsDead() || target->Team() != Team::Player) continue;
+        if (entry.destroyed) continue;
+        IDamageble* target = entry.target;
+        if (!entry.object->ActiveInHierarchy() || target->IsDead() || target->Team() != Team::Player)
+            continue;
         // A carrier of the player's side carries troops, it is not one.
         if (target->CharacterTransform().GetGameObject().GetComponent<Units::EnemySpawnerCarController>())
             continue;
@@ -169,9 +208,9 @@ std::vector<IDamageble*> LevelUnitsContainer::CurrentDamageTarget(Team team, eng
                                                                   float range) {
     std::vector<IDamageble*> inRange;
     for (const Target& entry : _allTargets) {
-        IDamageble* target = entry.Get();
-        if (!target) continue;
-        if (target->IsDead() || target->Team() == team || !IsActive(*target)) continue;
+        if (entry.destroyed) continue;
+        IDamageble* target = entry.target;
+        if (target->IsDead() || target->Team() == team || !entry.object->ActiveInHierarchy()) continue;
         if (engine::Vector3::Distance(target->CharacterTransform(point), point) <= range) {
             inRange.push_back(target);
         }
@@ -183,10 +222,11 @@ float LevelUnitsContainer::DistanceToClosesetInXZPlane(const engine::Transform& 
     const engine::Vector3 origin = from.Position();
     float nearest = Infinity;
     for (const Target& entry : _allTargets) {
-        IDamageble* target = entry.Get();
-        if (!target) continue;
-        if (target->IsDead() || target->Team() != Team::Enemies || !IsActive(*target)) continue;
-        const engine::Vector3 position = target->CharacterTransform().Position();
+        if (entry.destroyed) continue;
+        IDamageble* target = entry.target;
+        if (target->IsDead() || target->Team() != Team::Enemies || !entry.object->ActiveInHierarchy())
+            continue;
+        const engine::Vector3 position = entry.object->GetTransform().Position();
         const float dx = position.x - origin.x;
         const float dz = position.z - origin.z;
         nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz));

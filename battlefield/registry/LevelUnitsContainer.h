@@ -16,6 +16,10 @@
 #include "engine/core/Ref.h"
 #include "engine/di/IInitializable.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace Game::Scripts::Building {
 class BuildingController;
 class ExplodingObject;
@@ -62,8 +66,17 @@ public:
     const DestroyedCounter& Counters() const { return *_destroyedCounter; }
 
 private:
-    // Every registered object is held by a handle, so one destroyed without dying is noticed.
-    using Target = engine::Ref<Units::IDamageble>;
+    class DestructionWatch;
+
+    // A registered object with the object of its own transform (which never changes), whose active
+    // flag and position the queries read each time, and a watch that tells the registry when the
+    // object is destroyed without having died.
+    struct Target {
+        Units::IDamageble* target;
+        engine::GameObject* object;
+        std::shared_ptr<DestructionWatch> watch;
+        bool destroyed = false;
+    };
 
     // The unit body is known only to these (LevelUnitsContainerUnits.cpp).
     void StoreUnits(const std::vector<Units::UnitController*>& units);
@@ -74,6 +87,8 @@ private:
 
     void RegisterExplodingObject(Building::ExplodingObject& explodingObject);
     void RegisterBuilding(Building::BuildingController& building);
+    void AppendTarget(Units::IDamageble& target);
+    void OnTargetDestroyed(const Units::IDamageble& target);
     // Leaves _allTargets; the order of the others is kept.
     void RemoveTarget(const Units::IDamageble& target);
     void OnGameEnd(bool won);
@@ -98,6 +113,8 @@ private:
     engine::Ref<UI::WinScreen> _winScreen;
     LevelEvents* _levelEvents = nullptr;
     std::vector<Target> _allTargets;
+    // Registered objects destroyed without dying: while there is one, NearestTarget answers none.
+    int _destroyedTargets = 0;
     std::shared_ptr<DestroyedCounter> _destroyedCounter;
     engine::CompositeDisposable _disposable;
     engine::CompositeDisposable _registrations;

@@ -26,7 +26,7 @@ void LevelUnitsContainer::RegisterSceneUnits() {
         Units::UnitController* unit = entry.Get();
         if (!unit) continue;
         RegisterUnit(*unit, false);
-        _allTargets.emplace_back(static_cast<Units::IDamageble*>(unit));
+        AppendTarget(*unit);
     }
 }
 
@@ -35,7 +35,7 @@ void LevelUnitsContainer::AddUnit(Units::UnitController& unitController) {
     RegisterUnit(unitController, true);
     // Listeners that count now do not see the new unit yet.
     _onListChange.Execute();
-    _allTargets.emplace_back(static_cast<Units::IDamageble*>(&unitController));
+    AppendTarget(unitController);
 }
 
 void LevelUnitsContainer::RegisterUnit(Units::UnitController& unit, bool addedAtRunTime) {

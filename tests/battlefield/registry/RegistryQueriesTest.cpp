@@ -162,7 +162,7 @@ TEST_F(RegistryQueries, the_defending_side_is_the_levels_flag_exclusive_or_not_t
         bool defends;
     };
     const Case cases[] = {
-        {true, Team::Player, true},   {true, Team::Neutral, false},  {true, Team::Enemies, false},
+        {true, Team::Player, true},   {true, Team::Neutral, false}, {true, Team::Enemies, false},
         {false, Team::Player, false}, {false, Team::Neutral, true}, {false, Team::Enemies, true},
     };
     for (const Case& each : cases) {
@@ -172,7 +172,8 @@ TEST_F(RegistryQueries, the_defending_side_is_the_levels_flag_exclusive_or_not_t
     }
 }
 
-TEST_F(RegistryQueries, nearest_target_distance_measures_buildings_of_the_team_to_their_position_dead_or_not) {
+TEST_F(RegistryQueries,
+       nearest_target_distance_measures_buildings_of_the_team_to_their_position_dead_or_not) {
     AddBuilding("Enemy", Team::Enemies, {10, 0, 0});
     BuildingController& inactive = AddBuilding("EnemyInactive", Team::Enemies, {0, 7, 0});
     AddBuilding("Player", Team::Player, {0, 0, 1});

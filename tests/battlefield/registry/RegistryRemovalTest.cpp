@@ -45,7 +45,8 @@ TEST_F(RegistryRemoval, a_dying_building_or_prop_leaves_the_lists_then_the_chang
     EXPECT_EQ(changes.size(), 1u);
     tank.GetDamage({}, 1, false);
     EXPECT_EQ(changes.size(), 2u);
-    EXPECT_EQ(NamesOf(registry->CurrentDamageTarget(Team::Enemies, {}, 100)), std::vector<std::string>{"Ally"});
+    EXPECT_EQ(NamesOf(registry->CurrentDamageTarget(Team::Enemies, {}, 100)),
+              std::vector<std::string>{"Ally"});
 
     // Once their objects are gone the queries still answer: the dead left the list.
     const engine::Ref<BuildingController> doomedHandle(doomed);

@@ -180,7 +180,8 @@ TEST_F(BehaviourTicker, a_failing_action_is_logged_and_its_bucket_and_the_cursor
     EXPECT_EQ(ticker.OrderFrame(), 2);
     EXPECT_EQ(order, std::vector<std::string>{"after"});
     EXPECT_TRUE(log.Contains("BehaviourController: the action of")) << ::testing::PrintToString(log.Lines());
-    EXPECT_TRUE(log.Contains("on 'Soldier' failed: state machine broke")) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains("on 'Soldier' failed: state machine broke"))
+        << ::testing::PrintToString(log.Lines());
 }
 
 }  // namespace
