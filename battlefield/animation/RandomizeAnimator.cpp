@@ -25,7 +25,8 @@ void RandomizeAnimator::Construct(engine::Random& random) {
 
 void RandomizeAnimator::Start() {
     if (_random == nullptr) {
-        throw std::logic_error("RandomizeAnimator on '" + GetGameObject().Path() + "' has no random generator");
+        throw std::logic_error("RandomizeAnimator on '" + GetGameObject().Path() +
+                               "' has no random generator");
     }
     if (!_animator) {
         throw std::logic_error("RandomizeAnimator on '" + GetGameObject().Path() + "' has no animator");

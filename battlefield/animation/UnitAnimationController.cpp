@@ -10,8 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/fields/FieldTable.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "engine/visual/ParticleSystem.h"
 
@@ -168,12 +168,14 @@ void UnitAnimationController::Death(bool isForce) {
         }
         body->SetIsKinematic(false);
         if (isForce) {
-            const engine::Vector3 push = (random->InsideUnitSphere() + engine::Vector3::up * rocketLift) * rocketPush;
+            const engine::Vector3 push =
+                (random->InsideUnitSphere() + engine::Vector3::up * rocketLift) * rocketPush;
             body->AddForce(push, engine::ForceMode::VelocityChange);
         }
     }
     if (!_ragdoll.empty() && _ragdoll.front()) {
-        _ragdoll.front()->AddForce(random->InsideUnitSphere() * collapsePush, engine::ForceMode::VelocityChange);
+        _ragdoll.front()->AddForce(random->InsideUnitSphere() * collapsePush,
+                                   engine::ForceMode::VelocityChange);
     }
     if (deathEffect) {
         deathEffect->Play();

@@ -95,7 +95,8 @@ void ShootingController::Shoot() {
         }
         ShootAt(*target);
     } catch (const std::exception& failure) {
-        engine::Log::Error("ShootingController.Shoot failed on '" + GetGameObject().Path() + "': " + failure.what());
+        engine::Log::Error("ShootingController.Shoot failed on '" + GetGameObject().Path() +
+                           "': " + failure.what());
     }
 }
 

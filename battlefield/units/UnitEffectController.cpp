@@ -28,7 +28,8 @@ std::string NoEffectMessage(const engine::GameObject& object, Configs::EffectTyp
 }  // namespace
 
 void UnitEffectController::DescribeFields(engine::FieldTable<UnitEffectController>& t) {
-    t.Property("fireEffect", &UnitEffectController::FireEffectSystem, &UnitEffectController::SetFireEffectSystem);
+    t.Property("fireEffect", &UnitEffectController::FireEffectSystem,
+               &UnitEffectController::SetFireEffectSystem);
 }
 
 void UnitEffectController::Construct(const Game::Configs::EffectsConfig& effectsConfig) {
@@ -64,7 +65,8 @@ void UnitEffectController::FireEffect() {
 
 void UnitEffectController::ExplosionEffect() {
     const engine::Vector3 position = GetTransform().Position();
-    for (const Configs::EffectType type : {Configs::EffectType::TransportExplosion, Configs::EffectType::TransportBurning}) {
+    for (const Configs::EffectType type :
+         {Configs::EffectType::TransportExplosion, Configs::EffectType::TransportBurning}) {
         const engine::ParticleEffectHandle* effect = EffectsConfig().GetActualEffect(type);
         if (effect == nullptr || !effect->IsSet()) {
             engine::Log::Error(NoEffectMessage(GetGameObject(), type));
