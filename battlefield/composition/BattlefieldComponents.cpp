@@ -10,7 +10,9 @@
 #include "battlefield/units/UnitDetector.h"
 #include "battlefield/units/UnitEffectController.h"
 #include "battlefield/vehicles/EnemySpawnerCarController.h"
+#include "engine/camera/Camera.h"
 #include "engine/content/ComponentRegistry.h"
+#include "foundation/configs/EffectsConfig.h"
 
 namespace Game::Composition {
 
