@@ -75,7 +75,8 @@ public:
         engine::Scene& scene = world.GetSceneManager().StartScene();
         for (int i = 0; i < Count; ++i) {
             engine::GameObject& object = scene.CreateRoot("Building");
-            const engine::Vector3 position{coordinate(random), coordinate(random) * 0.05f, coordinate(random)};
+            const engine::Vector3 position{coordinate(random), coordinate(random) * 0.05f,
+                                           coordinate(random)};
             object.GetTransform().SetPosition(position);
             object.AddComponent<engine::BoxCollider>();
             auto& building = object.AddComponent<Building::BuildingController>();
@@ -154,7 +155,8 @@ void RegistryOverPlainScanRatio(benchmark::State& state) {
             plainTime += end - middle;
         }
     }
-    state.counters["ratio"] = static_cast<double>(registryTime.count()) / static_cast<double>(plainTime.count());
+    state.counters["ratio"] =
+        static_cast<double>(registryTime.count()) / static_cast<double>(plainTime.count());
 }
 BENCHMARK(RegistryOverPlainScanRatio);
 

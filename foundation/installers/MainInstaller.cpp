@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle-ui/screens/WinScreen.h"
 #include "battlefield/ticker/BehaviourController.h"
 #include "engine/camera/Camera.h"
 #include "engine/di/ScopeBuilder.h"
@@ -37,6 +38,7 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
 void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::UIScreensController>().ResolvedAtStartUp();
     builder.BindFromHierarchy<UI::LoadingScreen>();
+    builder.BindFromHierarchy<UI::WinScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();
 }
 

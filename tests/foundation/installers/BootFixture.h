@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/src/GameContent.h"
+#include "battle-ui/screens/WinScreen.h"
 #include "engine/audio/RecordingAudioManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
@@ -70,6 +71,7 @@ struct StartSceneParts {
     int cameras = 1;
     int screensControllers = 1;
     int loadingScreens = 1;
+    int winScreens = 1;
 };
 
 inline Configs::RootConfig LobbyAndFiveLevels() {
@@ -165,6 +167,11 @@ private:
         }
         for (int i = 0; i < parts.screensControllers; ++i) {
             scene.CreateRoot("Canvas" + std::to_string(i)).AddComponent<UI::UIScreensController>();
+        }
+        for (int i = 0; i < parts.winScreens; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Win" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::WinScreen>();
         }
         for (int i = 0; i < parts.loadingScreens; ++i) {
             engine::GameObject& object = scene.CreateRoot("Loading" + std::to_string(i));

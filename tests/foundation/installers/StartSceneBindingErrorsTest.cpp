@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {.screensControllers = 0},
                          "Game::UI::UIScreensController from the hierarchy: none found"},
         BindingErrorCase{
+            "no_win_screen", {.winScreens = 0}, "Game::UI::WinScreen from the hierarchy: none found"},
+        BindingErrorCase{
             "two_loading_screens",
             {.loadingScreens = 2},
             "Game::UI::LoadingScreen from the hierarchy: 2 found where one is bound, on 'Loading0' and "
