@@ -97,9 +97,10 @@ void AdsController::OnRewardedAdLoadFailed() {
     if (_retryDelay) _retryDelay->Dispose();
     // The retry belongs to the service, whichever component's callback the failure arrived in.
     const engine::CallbackOwnerScope noOwner(nullptr);
-    _retryDelay = engine::Timer(delaySeconds, engine::TimeKind::Unscaled).Subscribe([life = _life, this](std::int64_t) {
-        if (life->alive) LoadRewardedAd();
-    });
+    _retryDelay =
+        engine::Timer(delaySeconds, engine::TimeKind::Unscaled).Subscribe([life = _life, this](std::int64_t) {
+            if (life->alive) LoadRewardedAd();
+        });
 }
 
 void AdsController::OnRewardedAdDisplayFailed() {

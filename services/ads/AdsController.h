@@ -44,13 +44,27 @@ public:
     // Initialise hook: starts the SDK when the account settings are configured.
     void Initialize() override;
 
-    const engine::IObservable<AdsEventData>& OnVideoAdsAvailable() const override { return _onVideoAdsAvailable; }
-    const engine::IObservable<AdsEventData>& OnVideoAdsStarted() const override { return _onVideoAdsStarted; }
-    const engine::IObservable<AdsEventData>& OnVideoAdsWatch() const override { return _onVideoAdsWatch; }
-    const engine::IReadOnlyReactiveProperty<bool>& AdShowing() const override { return _adShowing; }
-    const engine::IObservable<AdsType>& OnAdsLoaded() const override { return _onAdsLoaded; }
-    AdsLoadingStage RewardLoadingStage() const override { return _rewardLoadingStage; }
-    const engine::IObservable<bool>& OnRewardHide() const override { return _onRewardHide; }
+    const engine::IObservable<AdsEventData>& OnVideoAdsAvailable() const override {
+        return _onVideoAdsAvailable;
+    }
+    const engine::IObservable<AdsEventData>& OnVideoAdsStarted() const override {
+        return _onVideoAdsStarted;
+    }
+    const engine::IObservable<AdsEventData>& OnVideoAdsWatch() const override {
+        return _onVideoAdsWatch;
+    }
+    const engine::IReadOnlyReactiveProperty<bool>& AdShowing() const override {
+        return _adShowing;
+    }
+    const engine::IObservable<AdsType>& OnAdsLoaded() const override {
+        return _onAdsLoaded;
+    }
+    AdsLoadingStage RewardLoadingStage() const override {
+        return _rewardLoadingStage;
+    }
+    const engine::IObservable<bool>& OnRewardHide() const override {
+        return _onRewardHide;
+    }
     bool IsRewardedAvailable() const override;
     void ShowReward(const std::string& placement) override;
     void ShowReward(const std::string& placement, std::function<void()> onWatched,

@@ -28,7 +28,9 @@ TEST_F(AdsFixture, reports_unavailability_once_per_placement_until_a_request_fin
         {"the same placement again", [&] { Show(kamikaze); }, {}},
         {"another placement", [&] { Show(airstrike); }, {"available " + airstrike + " false"}},
         {"the SDK initialised, the ad still loading", [&] { RunSeconds(testTimings.initialize + 0.05); }, {}},
-        {"initialisation re-armed every placement", [&] { Show(kamikaze); }, {"available " + kamikaze + " false"}},
+        {"initialisation re-armed every placement",
+         [&] { Show(kamikaze); },
+         {"available " + kamikaze + " false"}},
         {"and reports it once again", [&] { Show(kamikaze); }, {}},
         {"the ad loads", [&] { RunSeconds(testTimings.load); }, {"loaded"}},
         {"a ready request is reported",
@@ -37,7 +39,9 @@ TEST_F(AdsFixture, reports_unavailability_once_per_placement_until_a_request_fin
         {"the ad is watched",
          [&] { RunSeconds(testTimings.watch + 0.1); },
          {"showing false", "hide true showing=false stage=Loading", "watch " + kamikaze + " watched false"}},
-        {"the ready request re-armed this placement", [&] { Show(kamikaze); }, {"available " + kamikaze + " false"}},
+        {"the ready request re-armed this placement",
+         [&] { Show(kamikaze); },
+         {"available " + kamikaze + " false"}},
         {"and the other one", [&] { Show(airstrike); }, {"available " + airstrike + " false"}},
         {"each once", [&] { Show(airstrike); }, {}},
     };
@@ -110,17 +114,18 @@ std::vector<std::string> Then(std::vector<std::string> lines, const std::string&
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdCloseOrder,
-    ::testing::Values(
-        CloseCase{"watched", engine::AdShowOutcome::WatchedToEnd, RequestForm::PlacementOnly, watchedClose},
-        CloseCase{"closed_early", engine::AdShowOutcome::ClosedEarly, RequestForm::PlacementOnly, canceledClose},
-        CloseCase{"display_failed", engine::AdShowOutcome::DisplayFailed, RequestForm::PlacementOnly,
-                  Then(canceledClose, "loaded")},
-        CloseCase{"watched_with_actions", engine::AdShowOutcome::WatchedToEnd, RequestForm::WithActions,
-                  Then(watchedClose, "onWatched")},
-        CloseCase{"closed_early_with_actions", engine::AdShowOutcome::ClosedEarly, RequestForm::WithActions,
-                  Then(canceledClose, "onFail")},
-        CloseCase{"display_failed_with_actions", engine::AdShowOutcome::DisplayFailed, RequestForm::WithActions,
-                  Then(Then(canceledClose, "onFail"), "loaded")}),
+    ::testing::Values(CloseCase{"watched", engine::AdShowOutcome::WatchedToEnd, RequestForm::PlacementOnly,
+                                watchedClose},
+                      CloseCase{"closed_early", engine::AdShowOutcome::ClosedEarly,
+                                RequestForm::PlacementOnly, canceledClose},
+                      CloseCase{"display_failed", engine::AdShowOutcome::DisplayFailed,
+                                RequestForm::PlacementOnly, Then(canceledClose, "loaded")},
+                      CloseCase{"watched_with_actions", engine::AdShowOutcome::WatchedToEnd,
+                                RequestForm::WithActions, Then(watchedClose, "onWatched")},
+                      CloseCase{"closed_early_with_actions", engine::AdShowOutcome::ClosedEarly,
+                                RequestForm::WithActions, Then(canceledClose, "onFail")},
+                      CloseCase{"display_failed_with_actions", engine::AdShowOutcome::DisplayFailed,
+                                RequestForm::WithActions, Then(Then(canceledClose, "onFail"), "loaded")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, without_a_ready_ad_both_forms_show_nothing_and_only_the_fail_action_runs) {
@@ -139,10 +144,10 @@ TEST_F(AdsFixture, a_request_while_an_ad_is_showing_is_refused_as_not_available)
     journal.clear();
 
     EXPECT_FALSE(ads->IsRewardedAvailable());
-    ShowWithActions(airstrike);
-    Show(kamikaze);
-    EXPECT_EQ(journal, (std::vector<std::string>{"available " + airstrike + " false", "onFail",
-                                                 "available " + kamikaze + " false"}));
+    ShowWithActions(kamikaze);
+    Show(airstrike);
+    EXPECT_EQ(journal, (std::vector<std::string>{"available " + kamikaze + " false", "onFail",
+                                                 "available " + airstrike + " false"}));
 
     journal.clear();
     RunSeconds(testTimings.watch + testTimings.load + 0.1);
@@ -168,7 +173,8 @@ TEST_F(ScriptedAds, a_reward_that_arrives_after_the_close_is_logged_and_dropped)
     Show(kamikaze);
     scripted.Hidden();
     scripted.RewardReceived();
-    EXPECT_TRUE(log.Contains("a reward arrived while no ad is showing")) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains("a reward arrived while no ad is showing"))
+        << ::testing::PrintToString(log.Lines());
 
     scripted.Loaded();
     journal.clear();
@@ -179,6 +185,21 @@ TEST_F(ScriptedAds, a_reward_that_arrives_after_the_close_is_logged_and_dropped)
                                                  "hide false showing=false stage=Loading",
                                                  "watch " + kamikaze + " canceled false"}))
         << "the late reward paid for the next ad";
+}
+
+TEST_F(ScriptedAds, an_ad_loaded_behind_the_one_on_screen_is_not_offered_until_it_closes) {
+    Show(kamikaze);
+    scripted.Loaded();
+    journal.clear();
+    EXPECT_FALSE(ads->IsRewardedAvailable());
+    ShowWithActions(airstrike);
+    EXPECT_EQ(journal, (std::vector<std::string>{"available " + airstrike + " false", "onFail"}));
+    EXPECT_EQ(scripted.shows, 1);
+
+    journal.clear();
+    scripted.Hidden();
+    EXPECT_EQ(journal, (std::vector<std::string>{"showing false", "hide false showing=false stage=Loading",
+                                                 "watch " + kamikaze + " canceled false"}));
 }
 
 TEST_F(ScriptedAds, a_close_reported_while_no_ad_shows_only_reloads) {

@@ -9,7 +9,6 @@
 namespace Game::Scripts::Services::Testing {
 namespace {
 
-
 TEST_F(AdsFixture, starts_the_sdk_with_the_accounts_key_then_loads_the_rewarded_unit_and_logs_no_key) {
     Start();
     EXPECT_EQ(sdk.Calls(), (std::vector<std::string>{"RegisterInitializedHandler", "SetSdkKey",
