@@ -19,7 +19,7 @@
 #include "engine/physics/detail/ColliderRecord.h"
 #include "engine/physics/detail/JointRecord.h"
 #include "engine/physics/detail/PairFilter.h"
-#include "engine/physics/detail/TriggerTree.h"
+#include "engine/physics/detail/TriggerLayers.h"
 
 namespace engine::physics_detail {
 
@@ -75,7 +75,7 @@ struct BulletScene {
     std::map<std::uint32_t, std::unique_ptr<JointRecord>> joints;
     std::uint32_t nextJointId = 1;
     Vector3 gravity;
-    TriggerTree triggerTree;
+    TriggerLayers triggerLayers;
     TriggerTracker triggers;
     std::vector<TriggerEvent> events;
     // The dynamic bodies the last step moved, in id order.
@@ -92,10 +92,13 @@ private:
     void RemoveJointFromWorld(JointRecord& joint);
     void ApplyMotion(ColliderRecord& record) const;
     static void ApplyPendingAccelerations(ColliderRecord& record, float fixedDelta);
-    // A body that moved far enough in the step to pass a trigger unseen is swept along its path: against
-    // everything when it is a trigger itself, else against the triggers of the layers it collides with.
-    void SweepIfFast(const ColliderRecord& record, const btTransform& before,
-                     std::vector<ColliderPair>& swept) const;
+    // A trigger meets everything; a solid body only the triggers on the layers it collides with.
+    bool CanMeetTrigger(const ColliderRecord& record) const;
+
+    // The trigger pass's buffers, kept from step to step so that a step allocates nothing.
+    std::vector<ColliderRecord*> sweepers;
+    std::vector<ColliderPair> overlapping;
+    std::vector<ColliderPair> swept;
 };
 
 }  // namespace engine::physics_detail
