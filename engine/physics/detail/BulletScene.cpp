@@ -1,5 +1,8 @@
 #include "engine/physics/detail/BulletScene.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -59,6 +62,16 @@ std::optional<float> ExitDistance(Vector3 min, Vector3 max, const Ray& ray) {
         return std::nullopt;
     }
     return exit;
+}
+
+// The body's bounds as Bullet gives them to the broad phase on its current pose.
+bool ContactBoundsTouch(const ColliderRecord& record, const btVector3& min, const btVector3& max) {
+    btVector3 low;
+    btVector3 high;
+    record.body->getCollisionShape()->getAabb(record.body->getWorldTransform(), low, high);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    return TestAabbAgainstAabb2(low - threshold, high + threshold, min, max);
 }
 
 }  // namespace
@@ -292,8 +305,13 @@ void BulletScene::WakeBodiesNear(const ColliderRecord& record) {
     btVector3 max;
     record.body->getCollisionShape()->getAabb(record.body->getWorldTransform(), min, max);
     const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
-    ForEachInBox(FromBullet(min - margin), FromBullet(max + margin), [](const ColliderRecord& other) {
-        if (other.motion == MotionType::Dynamic) {
+    min -= margin;
+    max += margin;
+    ForEachInBox(FromBullet(min), FromBullet(max), [&min, &max](const ColliderRecord& other) {
+        // Broad-phase bounds a step left may be wider than a moving body; they count as they stand for
+        // a sleeping one.
+        if (other.motion == MotionType::Dynamic &&
+            (other.body->getActivationState() == ISLAND_SLEEPING || ContactBoundsTouch(other, min, max))) {
             other.body->activate(true);
         }
     });
@@ -336,7 +354,12 @@ void BulletScene::Step(float fixedDelta) {
         if (after == record.stepStart) {
             continue;
         }
-        record.SetShapePose(FromBullet(after));
+        // A body that did not turn keeps its rotation as it was, without a round trip through a matrix.
+        if (after.getBasis() == record.stepStart.getBasis()) {
+            record.SetShapePose({FromBullet(after.getOrigin()), record.shapePose.rotation});
+        } else {
+            record.SetShapePose(FromBullet(after));
+        }
         movedBodies.push_back(record.id);
         if (anyTrigger && CanMeetTrigger(record)) {
             const float moved2 = (after.getOrigin() - record.stepStart.getOrigin()).length2();
@@ -383,10 +406,15 @@ void BulletScene::ApplyPendingAccelerations(ColliderRecord& record, float fixedD
 }
 
 void BulletScene::RefreshBounds() {
-    if (boundsStale) {
-        world.updateAabbs();
-        boundsStale = false;
+    if (!boundsStale) {
+        return;
     }
+    // Bounds a body outgrew in the step are widened; the rest already hold its shape, so queries, which
+    // test shapes exactly, take them as they are.
+    for (ColliderRecord* record : dynamicBodies) {
+        CoverStepInBroadphase(world, *record);
+    }
+    boundsStale = false;
 }
 
 void BulletScene::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask,

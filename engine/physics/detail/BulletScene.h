@@ -82,7 +82,8 @@ struct BulletScene {
     std::vector<ColliderId> movedBodies;
     // The dynamic bodies in the world, in id order, so a step visits only them.
     std::vector<ColliderRecord*> dynamicBodies;
-    // Broad-phase bounds left on the poses before the last step; queries refresh them first.
+    // Broad-phase bounds left as the last step found them, around each body's pose before it and the
+    // pose Bullet predicted; queries first widen those a body outran.
     bool boundsStale = false;
 
 private:

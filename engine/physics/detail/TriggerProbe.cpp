@@ -1,6 +1,7 @@
 #include "engine/physics/detail/TriggerProbe.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <LinearMath/btTransformUtil.h>
 
 namespace engine::physics_detail {
@@ -63,8 +64,10 @@ void CoverStepInBroadphase(btCollisionWorld& world, const ColliderRecord& mover)
             // A trigger's sweep is Bullet's convex cast, whose shape turns along the way: its bounds grow
             // by the turn as Bullet's own sweep grows them.
             btVector3 linear;
-            btVector3 angular;
-            btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+            btVector3 angular(0.0f, 0.0f, 0.0f);
+            if (!(from.getBasis() == to.getBasis())) {
+                btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+            }
             if (angular.length2() > 0.0f) {
                 btTransform turned(from.getBasis());
                 btVector3 castMin;
@@ -96,6 +99,13 @@ void CollectTriggerPairs(btCollisionWorld& world, std::vector<ColliderPair>& ove
         auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         if (a->hasContactResponse() && b->hasContactResponse()) {
+            continue;
+        }
+        // The pair outlives the touch of its bounds, which cover each collider's final shape and a swept
+        // body's path: apart, they cannot touch.
+        const btBroadphaseProxy& proxyA = *pairs[i].m_pProxy0;
+        const btBroadphaseProxy& proxyB = *pairs[i].m_pProxy1;
+        if (!TestAabbAgainstAabb2(proxyA.m_aabbMin, proxyA.m_aabbMax, proxyB.m_aabbMin, proxyB.m_aabbMax)) {
             continue;
         }
         const ColliderRecord& first = RecordOf(*a);
