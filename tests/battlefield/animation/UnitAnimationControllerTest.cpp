@@ -66,7 +66,8 @@ protected:
         weapon->shootRifflePosition = {0.0f, 0.5f, 0.5f};
         weapon->Setup(Team::Enemies, 1.0f);
 
-        controller = &AddInjected<UnitAnimationController>(*soldier, *animator, bodies, *weapon, world.GetRandom());
+        controller =
+            &AddInjected<UnitAnimationController>(*soldier, *animator, bodies, *weapon, world.GetRandom());
         controller->SetGun(gun);
         controller->SetDeathEffect(deathEffect);
         controller->SetIK(ik);

@@ -30,7 +30,8 @@ inline engine::WorldSettings TwentiethSecondFrames() {
 inline std::shared_ptr<const engine::AnimatorController> SoldierController(std::string name = "Soldier") {
     engine::AnimatorControllerDefinition definition;
     definition.name = std::move(name);
-    definition.parameters = {engine::AnimatorParameter::Float("Speed"), engine::AnimatorParameter::Float("Seed"),
+    definition.parameters = {engine::AnimatorParameter::Float("Speed"),
+                             engine::AnimatorParameter::Float("Seed"),
                              engine::AnimatorParameter::Bool("Shoot")};
     for (const char* state : {"Movement", "Work", "Patrol"}) {
         engine::AnimatorState looped;
