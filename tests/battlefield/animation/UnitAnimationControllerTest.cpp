@@ -12,6 +12,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/visual/ParticleSystem.h"
 #include "foundation/configs/EffectsConfig.h"
@@ -25,6 +26,7 @@ using ::testing::ElementsAre;
 
 // Soldier (animation controller)
 //   Model    Animator, IKController
+//   (its own capsule body, damageable, listed with the ragdoll as the unit's scope lists every body)
 //   Hips, Spine, Head   box collider + rigid body each (the ragdoll, high above the ground-free world)
 //   Gun, DeathEffect, Weapon (ShootingController with a rifle), Detector, Effects (flash)
 class UnitAnimationControllerTest : public AnimationWorldFixture {
@@ -36,6 +38,11 @@ protected:
 
         soldier = &InactiveRoot(Root("Soldier"));
         soldier->GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+        // The unit's own body: a kinematic capsule that takes its hits, listed among the bodies below it.
+        body = &soldier->AddComponent<engine::CapsuleCollider>();
+        ownBody = &soldier->AddComponent<engine::Rigidbody>();
+        ownBody->SetIsKinematic(true);
+        soldier->AddComponent<FakeTarget>(Team::Enemies, 1.0f);
         engine::GameObject& model = soldier->CreateChild("Model");
         animator = &model.AddComponent<engine::Animator>(SoldierController());
         ik = &model.AddComponent<IKController>();
@@ -82,6 +89,8 @@ protected:
     Configs::EffectsConfig effectsConfig;
     engine::Camera* camera = nullptr;
     engine::GameObject* soldier = nullptr;
+    engine::CapsuleCollider* body = nullptr;
+    engine::Rigidbody* ownBody = nullptr;
     engine::Animator* animator = nullptr;
     IKController* ik = nullptr;
     std::vector<engine::Rigidbody*> ragdoll;
@@ -99,6 +108,7 @@ TEST_F(UnitAnimationControllerTest, AtStartTheRagdollIsKinematicWithItsColliders
         EXPECT_FALSE(body->GetComponent<engine::BoxCollider>()->Enabled()) << body->GetGameObject().Name();
     }
     EXPECT_TRUE(animator->Enabled());
+    EXPECT_TRUE(body->Enabled());
 }
 
 TEST_F(UnitAnimationControllerTest, TheSameStyleSetsSeedAndSpeedAtOnceWithoutABlend) {
@@ -241,6 +251,10 @@ TEST_F(UnitAnimationControllerTest, DeathTurnsTheBodyIntoARagdollPushedByTheInje
         }
         EXPECT_TRUE(deathEffect->IsPlaying());
         EXPECT_FALSE(gun->ActiveSelf());
+        // The unit's own body is no ragdoll part: still kinematic, unpushed, its collider on.
+        EXPECT_TRUE(ownBody->IsKinematic());
+        EXPECT_TRUE(body->Enabled());
+        EXPECT_EQ(ownBody->Velocity(), engine::Vector3::zero);
 
         // Back to the living pose for the next case.
         for (engine::Rigidbody* body : ragdoll) {
