@@ -192,16 +192,18 @@ TEST_F(UnitAnimationControllerTest, TheShootingPoseArmsTheWeaponWhoseClipFiresIt
 
 TEST_F(UnitAnimationControllerTest, WorkAndPatrolPlayTheirStatesAndMovementAfterwards) {
     struct Step {
-        void (UnitAnimationController::*call)(bool);
+        bool patrol;
         bool state;
         const char* expected;
     };
-    const Step steps[] = {{&UnitAnimationController::Work, true, "Work"},
-                          {&UnitAnimationController::Work, false, "Movement"},
-                          {&UnitAnimationController::Patrol, true, "Patrol"},
-                          {&UnitAnimationController::Patrol, false, "Movement"}};
+    const Step steps[] = {
+        {false, true, "Work"}, {false, false, "Movement"}, {true, true, "Patrol"}, {true, false, "Movement"}};
     for (const Step& step : steps) {
-        (controller->*step.call)(step.state);
+        if (step.patrol) {
+            controller->Patrol(step.state);
+        } else {
+            controller->Work(step.state);
+        }
         Frames(1);
         EXPECT_EQ(animator->CurrentStateName(), step.expected);
     }
