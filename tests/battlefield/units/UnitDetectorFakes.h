@@ -113,7 +113,8 @@ public:
     void AddUnit(UnitController&) override {}
     int NumberOfEnemies() override { return 0; }
     int NumberOfAllies() override { return 0; }
-    std::vector<IDamageble*> CurrentDamageTarget(Units::Team team, engine::Vector3 point, float range) override {
+    std::vector<IDamageble*> CurrentDamageTarget(Units::Team team, engine::Vector3 point,
+                                                 float range) override {
         std::vector<IDamageble*> found;
         for (FakeTarget* target : targets) {
             if (Counts(*target) && target->Team() != team &&
@@ -137,6 +138,10 @@ private:
 
     engine::ReactiveCommand<> onListChange;
 };
+
+inline bool NearlyEqual(engine::Vector3 a, engine::Vector3 b, float tolerance = 1e-4f) {
+    return engine::Vector3::Distance(a, b) < tolerance;
+}
 
 // A root object built inactive, so components that need injection can be constructed before they wake.
 inline engine::GameObject& InactiveRoot(engine::GameObject& root) {
