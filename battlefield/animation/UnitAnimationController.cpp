@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battlefield/animation/IKController.h"
+#include "battlefield/units/IDamageble.h"
 #include "battlefield/units/ShootingController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +44,11 @@ void UnitAnimationController::Construct(engine::Animator& animator, std::vector<
     _animator = engine::Ref(&animator);
     _ragdoll.clear();
     for (engine::Rigidbody* body : ragdoll) {
-        _ragdoll.push_back(engine::Ref(body));
+        // The list holds every body below the unit; the unit's own body (the collider that takes its
+        // hits and answers its closest point) is not a ragdoll part and must stay as it is.
+        if (body != nullptr && body->GetComponent<IDamageble>() == nullptr) {
+            _ragdoll.push_back(engine::Ref(body));
+        }
     }
     _shootingController = engine::Ref(&shootingController);
     _random = &random;

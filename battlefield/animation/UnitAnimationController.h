@@ -38,6 +38,8 @@ public:
 
     static void DescribeFields(engine::FieldTable<UnitAnimationController>& t);
 
+    // `ragdoll`: every body below the unit; a body on an object that is itself damageable (the unit's
+    // own capsule) is left out.
     void Construct(engine::Animator& animator, std::vector<engine::Rigidbody*> ragdoll,
                    ShootingController& shootingController, engine::Random& random);
 

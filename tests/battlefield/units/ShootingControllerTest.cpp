@@ -29,10 +29,6 @@ engine::ParticleSystem& StillEffect(engine::GameObject& object) {
     return effect;
 }
 
-bool Near(engine::Vector3 a, engine::Vector3 b) {
-    return engine::Vector3::Distance(a, b) < 1e-4f;
-}
-
 // Soldier at the origin; its weapon at (0, 1, 0) with three bursts, a rifle, and a flash on the effects
 // child; the camera at (0, 1, -10).
 class ShootingControllerTest : public ::testing::Test {
@@ -128,7 +124,7 @@ TEST_F(ShootingControllerTest, AShotHitsTheNearestTargetOfItsSideForItsDamageAnd
         EXPECT_FALSE(enemy.hits[0].isRocket) << c.shooter;
         EXPECT_TRUE(ally.hits.empty()) << c.shooter;
         EXPECT_TRUE(flash->IsPlaying()) << c.shooter;
-        EXPECT_TRUE(Near(flash->GetTransform().Forward(), engine::Vector3::right)) << c.shooter;
+        EXPECT_TRUE(NearlyEqual(flash->GetTransform().Forward(), engine::Vector3::right)) << c.shooter;
     }
     EXPECT_TRUE(log.Entries().empty());
 }
@@ -165,7 +161,7 @@ TEST_F(ShootingControllerTest, ATargetKilledByTheShotDiesInsideItAndTheFlashStil
 
     EXPECT_THAT(journal, ElementsAre("death", "flash"));
     EXPECT_TRUE(enemy.IsDead());
-    EXPECT_TRUE(Near(flash->GetTransform().Forward(), engine::Vector3::forward));
+    EXPECT_TRUE(NearlyEqual(flash->GetTransform().Forward(), engine::Vector3::forward));
 }
 
 TEST_F(ShootingControllerTest, AFailingShotIsLoggedWithTheWeaponAndTheNextShotWorks) {
@@ -212,36 +208,36 @@ TEST_F(ShootingControllerTest, ABurstWithNothingQueuedIsLogged) {
 
 TEST_F(ShootingControllerTest, BurstsFaceTheCameraEveryFrame) {
     for (engine::ParticleSystem* burst : bursts) {
-        EXPECT_TRUE(Near(burst->GetTransform().Forward(), engine::Vector3::back));
+        EXPECT_TRUE(NearlyEqual(burst->GetTransform().Forward(), engine::Vector3::back));
     }
     camera->GetTransform().SetPosition({10.0f, 1.0f, 0.0f});
     world.Step();
     for (engine::ParticleSystem* burst : bursts) {
-        EXPECT_TRUE(Near(burst->GetTransform().Forward(), engine::Vector3::right));
+        EXPECT_TRUE(NearlyEqual(burst->GetTransform().Forward(), engine::Vector3::right));
     }
     // A camera on the weapon itself gives no direction: the bursts keep their facing.
     camera->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
     world.Step();
     for (engine::ParticleSystem* burst : bursts) {
-        EXPECT_TRUE(Near(burst->GetTransform().Forward(), engine::Vector3::right));
+        EXPECT_TRUE(NearlyEqual(burst->GetTransform().Forward(), engine::Vector3::right));
     }
 }
 
 TEST_F(ShootingControllerTest, TheRifleTakesItsShootingAndDefaultPoses) {
     weapon->RiffleState(true);
-    EXPECT_TRUE(Near(rifle->LocalPosition(), {0.1f, 0.2f, 0.3f}));
-    EXPECT_TRUE(Near(rifle->LocalEulerAngles(), {0.0f, 90.0f, 0.0f}));
+    EXPECT_TRUE(NearlyEqual(rifle->LocalPosition(), {0.1f, 0.2f, 0.3f}));
+    EXPECT_TRUE(NearlyEqual(rifle->LocalEulerAngles(), {0.0f, 90.0f, 0.0f}));
     weapon->RiffleState(false);
-    EXPECT_TRUE(Near(rifle->LocalPosition(), {-0.1f, 0.0f, 0.0f}));
-    EXPECT_TRUE(Near(rifle->LocalEulerAngles(), {10.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(NearlyEqual(rifle->LocalPosition(), {-0.1f, 0.0f, 0.0f}));
+    EXPECT_TRUE(NearlyEqual(rifle->LocalEulerAngles(), {10.0f, 0.0f, 0.0f}));
 
     rifle->SetLocalPosition({1.0f, 2.0f, 3.0f});
     rifle->SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
     weapon->SaveShootingPosition();
-    EXPECT_TRUE(Near(weapon->shootRifflePosition, {1.0f, 2.0f, 3.0f}));
-    EXPECT_TRUE(Near(weapon->shootRiffleEuler, {0.0f, 45.0f, 0.0f}));
+    EXPECT_TRUE(NearlyEqual(weapon->shootRifflePosition, {1.0f, 2.0f, 3.0f}));
+    EXPECT_TRUE(NearlyEqual(weapon->shootRiffleEuler, {0.0f, 45.0f, 0.0f}));
     weapon->SaveDefaultPosition();
-    EXPECT_TRUE(Near(weapon->defaultRiffleEuler, {0.0f, 45.0f, 0.0f}));
+    EXPECT_TRUE(NearlyEqual(weapon->defaultRiffleEuler, {0.0f, 45.0f, 0.0f}));
 }
 
 TEST_F(ShootingControllerTest, AWeaponWithoutARifleChangesNoPoseAndStillShoots) {
@@ -250,7 +246,7 @@ TEST_F(ShootingControllerTest, AWeaponWithoutARifleChangesNoPoseAndStillShoots) 
     weapon->RiffleState(true);
     weapon->SaveShootingPosition();
     EXPECT_EQ(rifle->LocalPosition(), engine::Vector3(5.0f, 5.0f, 5.0f));
-    EXPECT_TRUE(Near(weapon->shootRifflePosition, {0.1f, 0.2f, 0.3f}));
+    EXPECT_TRUE(NearlyEqual(weapon->shootRifflePosition, {0.1f, 0.2f, 0.3f}));
 
     FakeTarget& enemy = Target(Team::Enemies, {10.0f, 1.0f, 0.0f}, 10.0f);
     weapon->Setup(Team::Enemies, 1.0f);

@@ -139,6 +139,10 @@ private:
     engine::ReactiveCommand<> onListChange;
 };
 
+inline bool NearlyEqual(engine::Vector3 a, engine::Vector3 b, float tolerance = 1e-4f) {
+    return engine::Vector3::Distance(a, b) < tolerance;
+}
+
 // A root object built inactive, so components that need injection can be constructed before they wake.
 inline engine::GameObject& InactiveRoot(engine::GameObject& root) {
     root.SetActive(false);

@@ -20,10 +20,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-bool Close(engine::Vector3 a, engine::Vector3 b) {
-    return engine::Vector3::Distance(a, b) < 1e-4f;
-}
-
 // An effect template: a tilted root with a particle system, named after its kind.
 engine::ParticleEffectHandle EffectTemplate(std::string name) {
     engine::ParticleEffectHandle handle;
@@ -82,18 +78,18 @@ protected:
 TEST_F(UnitEffectControllerTest, TheFlashTurnsAlongTheDirectionAndPlays) {
     controller->FireEffect({0.0f, 0.0f, -4.0f});
     EXPECT_TRUE(flash->IsPlaying());
-    EXPECT_TRUE(Close(flash->GetTransform().Forward(), engine::Vector3::back));
+    EXPECT_TRUE(NearlyEqual(flash->GetTransform().Forward(), engine::Vector3::back));
 
     // No direction to face: the flash keeps its facing.
     flash->Stop();
     controller->FireEffect(engine::Vector3::zero);
     EXPECT_TRUE(flash->IsPlaying());
-    EXPECT_TRUE(Close(flash->GetTransform().Forward(), engine::Vector3::back));
+    EXPECT_TRUE(NearlyEqual(flash->GetTransform().Forward(), engine::Vector3::back));
 
     flash->Stop();
     controller->FireEffect();
     EXPECT_TRUE(flash->IsPlaying());
-    EXPECT_TRUE(Close(flash->GetTransform().Forward(), engine::Vector3::back));
+    EXPECT_TRUE(NearlyEqual(flash->GetTransform().Forward(), engine::Vector3::back));
 }
 
 TEST_F(UnitEffectControllerTest, AVehicleExplosionIsAnExplosionThenAFireAtItsPositionWithNoRotation) {
@@ -104,8 +100,8 @@ TEST_F(UnitEffectControllerTest, AVehicleExplosionIsAnExplosionThenAFireAtItsPos
         if (root->Name() == "Truck") {
             continue;
         }
-        EXPECT_TRUE(Close(root->GetTransform().Position(), {3.0f, 0.0f, 4.0f})) << root->Name();
-        EXPECT_TRUE(Close(root->GetTransform().Forward(), engine::Vector3::forward)) << root->Name();
+        EXPECT_TRUE(NearlyEqual(root->GetTransform().Position(), {3.0f, 0.0f, 4.0f})) << root->Name();
+        EXPECT_TRUE(NearlyEqual(root->GetTransform().Forward(), engine::Vector3::forward)) << root->Name();
         EXPECT_TRUE(root->GetComponent<engine::ParticleSystem>()->IsPlaying()) << root->Name();
     }
     EXPECT_TRUE(log.Entries().empty());
