@@ -14,8 +14,7 @@ using ApplicationTicker = BootFixture;
 TEST_F(ApplicationTicker, runs_each_registered_action_once_every_ten_frames) {
     Boot();
     auto& ticker = Application().Resolve<Infrastructure::IBehaviourController>();
-    Behaviour& owner =
-        world.GetSceneManager().StartScene().CreateRoot("Soldier").AddComponent<Behaviour>();
+    Behaviour& owner = world.GetSceneManager().StartScene().CreateRoot("Soldier").AddComponent<Behaviour>();
     int runs = 0;
     ticker.AddToOrder([&runs] { ++runs; }, owner);
     world.Step(30);
