@@ -3,6 +3,9 @@
 // The small value types of the units: their side and the locomotion style that moves pass to the animation.
 
 #include <cstdint>
+#include <span>
+
+#include "engine/fields/EnumNames.h"
 
 namespace Game::Scripts::Units {
 
@@ -12,6 +15,12 @@ enum class Team : std::int32_t {
     Neutral = 1,
     Enemies = 2,
 };
+
+inline std::span<const engine::EnumName<Team>> DescribeEnum(Team) {
+    static constexpr engine::EnumName<Team> names[] = {
+        {"Player", Team::Player}, {"Neutral", Team::Neutral}, {"Enemies", Team::Enemies}};
+    return names;
+}
 
 // The "Seed" value the animation blends to.
 enum class AnimationSeed : std::int32_t {
