@@ -82,6 +82,8 @@ public:
     engine::Vector3 TargetPosition() const { return _targetPosition; }
     float BaseSpeed() const { return _speed; }
     engine::GameObject* CameraDetector() const { return _cameraDetector.Get(); }
+    // Content sets it; for units built in code.
+    void CameraDetector(engine::GameObject* detector) { _cameraDetector = detector; }
 
     // Moves: each does nothing without an agent, with the agent off (dead, working) or once dead.
     // A point with no mesh within MoveSampleRadius keeps the current destination and starts no walk.
