@@ -39,9 +39,8 @@ protected:
         EXPECT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
         const auto& config = ApplicationScope(*game).Resolve<Configs::SceneConfig>();
         environment = config.environmentLevels.at(level).sceneName;
-        ApplicationScope(*game)
-            .Resolve<Scripts::Infrastructure::ISceneController>()
-            .MoveToBattle(config.gamePlayLevels.at(level), environment);
+        ApplicationScope(*game).Resolve<Scripts::Infrastructure::ISceneController>().MoveToBattle(
+            config.gamePlayLevels.at(level), environment);
         EXPECT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
         return game;
     }
@@ -72,7 +71,8 @@ TEST_F(Soldiers, the_first_levels_hold_allied_and_enemy_soldiers_standing_on_the
         for (UnitController* unit : enemies) {
             EXPECT_NE(unit->CameraDetector(), nullptr);
             EXPECT_TRUE(unit->IsHumanoid());
-            EXPECT_TRUE(unit->GetComponent<engine::NavMeshAgent>()->IsOnNavMesh()) << unit->GetGameObject().Path();
+            EXPECT_TRUE(unit->GetComponent<engine::NavMeshAgent>()->IsOnNavMesh())
+                << unit->GetGameObject().Path();
         }
     }
 }
@@ -89,7 +89,8 @@ TEST_F(Soldiers, a_soldier_from_the_template_walks_shoots_at_the_drone_flashes_a
     const engine::Vector3 goal = walker.GetTransform().Position() + engine::Vector3{4, 0, 4};
     walker.MoveToPoint(goal, AnimationSeed::Common);
     int frames = 0;
-    while (engine::Vector3::Distance(walker.GetTransform().Position(), goal) > 0.5f && frames++ < 600) world.Step();
+    while (engine::Vector3::Distance(walker.GetTransform().Position(), goal) > 0.5f && frames++ < 600)
+        world.Step();
     EXPECT_LT(frames, 600) << ::testing::PrintToString(log.Lines());
 
     walker.ShootingInPlayer(true);
@@ -100,7 +101,8 @@ TEST_F(Soldiers, a_soldier_from_the_template_walks_shoots_at_the_drone_flashes_a
     for (engine::ParticleSystem* burst : bursts) anyPlaying = anyPlaying || burst->IsPlaying();
     EXPECT_TRUE(anyPlaying);
 
-    std::vector<engine::Rigidbody*> bodies = walker.GetGameObject().GetComponentsInChildren<engine::Rigidbody>(true);
+    std::vector<engine::Rigidbody*> bodies =
+        walker.GetGameObject().GetComponentsInChildren<engine::Rigidbody>(true);
     walker.GetDamage({}, walker.HP(), true);
     world.Step(20);
     int falling = 0;

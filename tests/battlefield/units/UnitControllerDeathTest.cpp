@@ -14,7 +14,8 @@ using ::testing::ElementsAreArray;
 
 using UnitControllerDeath = UnitFixture;
 
-TEST_F(UnitControllerDeath, a_hit_for_the_last_hit_point_raises_damage_0_then_death_and_a_second_hit_nothing) {
+TEST_F(UnitControllerDeath,
+       a_hit_for_the_last_hit_point_raises_damage_0_then_death_and_a_second_hit_nothing) {
     Soldier soldier = Spawn({0, 0, 0});
     world.Step();
     std::vector<float> damage;
@@ -85,8 +86,9 @@ TEST_F(UnitControllerDeath, runs_agent_off_and_detector_removal_before_the_death
     EXPECT_FALSE(agentOnAtDeath);
     EXPECT_FALSE(detectorKeptAtDeath);
     EXPECT_FALSE(ragdollLooseAtDeath);
-    EXPECT_NEAR(engine::Vector3::Distance(soldier.body->TargetPosition(), soldier.root->GetTransform().Position()),
-                0.0f, 1e-4f);
+    EXPECT_NEAR(
+        engine::Vector3::Distance(soldier.body->TargetPosition(), soldier.root->GetTransform().Position()),
+        0.0f, 1e-4f);
     for (engine::Rigidbody* limb : soldier.limbs) EXPECT_FALSE(limb->IsKinematic());
     world.Step();
     EXPECT_FALSE(soldier.cameraDetector);
@@ -120,7 +122,8 @@ TEST_F(UnitControllerDeath, a_rocket_kill_throws_the_limbs_up_and_any_other_kill
     for (engine::Rigidbody* limb : shot.limbs) EXPECT_LT(limb->Velocity().y, 3.0f);
 }
 
-TEST_F(UnitControllerDeath, a_dead_soldier_is_gone_3_s_later_on_scaled_time_and_stays_while_time_stands_still) {
+TEST_F(UnitControllerDeath,
+       a_dead_soldier_is_gone_3_s_later_on_scaled_time_and_stays_while_time_stands_still) {
     Soldier soldier = Spawn({0, 0, 0});
     Soldier frozen = Spawn({4, 0, 0});
     world.Step();

@@ -28,7 +28,9 @@ TEST_F(UnitControllerMoves, a_move_walks_to_the_mesh_and_a_point_far_off_it_keep
     EXPECT_FLOAT_EQ(soldier.animator->GetFloat("Speed"), 0.0f);
     soldier.body->MoveToPoint({0, 0, 400}, AnimationSeed::Common);
     EXPECT_FLOAT_EQ(soldier.animator->GetFloat("Speed"), 0.0f);
-    EXPECT_LT(engine::Vector3::Distance(soldier.agent->Destination(), soldier.root->GetTransform().Position()), 0.3f);
+    EXPECT_LT(
+        engine::Vector3::Distance(soldier.agent->Destination(), soldier.root->GetTransform().Position()),
+        0.3f);
     EXPECT_TRUE(log.Contains("no navigation mesh near the requested point"));
 }
 
@@ -165,7 +167,8 @@ TEST_F(UnitControllerMoves, the_agent_speed_is_base_times_flee_factor_times_paus
     }
 }
 
-TEST_F(UnitControllerMoves, the_turn_to_the_drone_faces_the_camera_in_0_3_s_and_a_dead_soldier_does_nothing_more) {
+TEST_F(UnitControllerMoves,
+       the_turn_to_the_drone_faces_the_camera_in_0_3_s_and_a_dead_soldier_does_nothing_more) {
     Soldier soldier = Spawn({0, 0, 0});
     Soldier dying = Spawn({6, 0, 0});
     world.Step();
@@ -188,7 +191,8 @@ TEST_F(UnitControllerMoves, the_turn_to_the_drone_faces_the_camera_in_0_3_s_and_
     dying.body->MoveToPoint({-6, 0, 0}, AnimationSeed::Common);
     dying.body->StopMoving({}, AnimationSeed::Common);
     EXPECT_FALSE(dying.weapon->CanShoot);
-    EXPECT_LT(engine::Vector3::Distance(dying.body->TargetPosition(), dying.root->GetTransform().Position()), 1e-3f);
+    EXPECT_LT(engine::Vector3::Distance(dying.body->TargetPosition(), dying.root->GetTransform().Position()),
+              1e-3f);
 
     soldier.body->ShootingInPlayer(false);
     EXPECT_FALSE(soldier.weapon->CanShoot);

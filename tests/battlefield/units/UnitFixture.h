@@ -29,6 +29,7 @@
 #include "engine/content-registry/EngineComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/di/GameObjectContext.h"
 #include "engine/di/SceneContext.h"
@@ -41,7 +42,6 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/core/ObjectTemplate.h"
 #include "engine/scene/CodeSceneSource.h"
 #include "engine/scene/World.h"
 #include "foundation/configs/EffectsConfig.h"
@@ -69,7 +69,8 @@ private:
 
 class InstallerOf final : public engine::Component, public engine::di::IInstaller {
 public:
-    explicit InstallerOf(std::function<void(engine::di::ScopeBuilder&)> install) : install(std::move(install)) {}
+    explicit InstallerOf(std::function<void(engine::di::ScopeBuilder&)> install)
+        : install(std::move(install)) {}
     void InstallBindings(engine::di::ScopeBuilder& builder) override { install(builder); }
 
 private:
@@ -90,7 +91,8 @@ struct Soldier {
 
 inline std::shared_ptr<const engine::AnimatorController> SoldierAnimator() {
     engine::AnimatorControllerDefinition definition;
-    definition.parameters = {engine::AnimatorParameter::Float("Speed"), engine::AnimatorParameter::Float("Seed"),
+    definition.parameters = {engine::AnimatorParameter::Float("Speed"),
+                             engine::AnimatorParameter::Float("Seed"),
                              engine::AnimatorParameter::Bool("Shoot")};
     for (const char* name : {"Movement", "Work", "Patrol", "Shooting"}) {
         engine::AnimatorState state;
