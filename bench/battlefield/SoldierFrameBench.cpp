@@ -52,7 +52,8 @@ private:
 
 class Installer final : public engine::Component, public engine::di::IInstaller {
 public:
-    explicit Installer(std::function<void(engine::di::ScopeBuilder&)> install) : install(std::move(install)) {}
+    explicit Installer(std::function<void(engine::di::ScopeBuilder&)> install)
+        : install(std::move(install)) {}
     void InstallBindings(engine::di::ScopeBuilder& builder) override { install(builder); }
 
 private:
@@ -104,8 +105,8 @@ public:
             cameraObject.GetTransform().SetPosition({0.0f, 60.0f, -60.0f});
             auto& camera = cameraObject.AddComponent<engine::Camera>();
             engine::GameObject& context = scene.CreateRoot("Context");
-            auto& installer =
-                context.AddComponent<Installer>([&camera](engine::di::ScopeBuilder& builder) { builder.BindInstance(camera); });
+            auto& installer = context.AddComponent<Installer>(
+                [&camera](engine::di::ScopeBuilder& builder) { builder.BindInstance(camera); });
             context.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
         });
         world.GetSceneManager().PopulateStartScene();
