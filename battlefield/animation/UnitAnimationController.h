@@ -6,12 +6,15 @@
 
 #include <vector>
 
+#include "battlefield/animation/IKController.h"
 #include "battlefield/units/UnitTypes.h"
 #include "engine/animation/AnimatorTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/visual/ParticleSystem.h"
 
 namespace engine {
 class Animator;

@@ -6,7 +6,10 @@
 #include "battlefield/animation/UnitAnimationController.h"
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/buildings/ExplodingObject.h"
+#include "battlefield/installers/UnitAnimationInstaller.h"
+#include "battlefield/installers/UnitInstaller.h"
 #include "battlefield/units/ShootingController.h"
+#include "battlefield/units/UnitController.h"
 #include "battlefield/units/UnitDetector.h"
 #include "battlefield/units/UnitEffectController.h"
 #include "battlefield/vehicles/EnemySpawnerCarController.h"
@@ -18,6 +21,9 @@ namespace Game::Composition {
 
 void RegisterBattlefieldComponents(engine::ComponentRegistry& registry) {
     // Units: body, installers.
+    registry.Register<Scripts::Units::UnitController>("UnitController");
+    registry.Register<Scripts::Installers::UnitInstaller>("UnitInstaller");
+    registry.Register<Scripts::Installers::UnitAnimationInstaller>("UnitAnimationInstaller");
 
     // Units: weapon, senses, effects, animation.
     registry.Register<Scripts::Units::UnitDetector>("UnitDetector");

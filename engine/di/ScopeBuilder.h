@@ -148,6 +148,20 @@ public:
             "the list of every " + TypeName<T>() + " from the children of '" + below->Path() + "'", false,
             [below](const Scope&) { return below->GetComponentsInChildren<T>(true); });
     }
+    // Every T below the installer's object, its own object left out, inactive objects included, in
+    // hierarchy order: a unit's ragdoll bodies without the body of the unit itself.
+    template <class T>
+    BindingOptions BindListFromDescendants() {
+        GameObject* below = &InstallerObject("the list of every " + TypeName<T>() + " below the installer");
+        return BindComponents<T>("the list of every " + TypeName<T>() + " below '" + below->Path() + "'",
+                                 false, [below](const Scope&) {
+                                     std::vector<T*> found = below->GetComponentsInChildren<T>(true);
+                                     std::erase_if(found, [below](T* each) {
+                                         return &dynamic_cast<Component*>(each)->GetGameObject() == below;
+                                     });
+                                     return found;
+                                 });
+    }
     // The one T on the given object (not its children).
     template <class T>
     BindingOptions BindOnObject(GameObject& object) {

@@ -61,7 +61,9 @@ void NavigationSystem::OnUpdate() {
             continue;
         }
         Transform& transform = agent->GetTransform();
-        transform.SetPosition(crowd->Position(agent->id) + Vector3::up * agent->baseOffset);
+        // A standing agent leaves its object alone, so its colliders are not pushed into physics again.
+        const Vector3 placed = crowd->Position(agent->id) + Vector3::up * agent->baseOffset;
+        if (placed != transform.Position()) transform.SetPosition(placed);
         agent->placedPosition = transform.Position();
         const Vector3 velocity = crowd->Velocity(agent->id);
         const Vector3 heading{velocity.x, 0.0f, velocity.z};

@@ -33,7 +33,7 @@ class GameRun : public ::testing::Test {
 public:
     GameRun() {
         std::filesystem::create_directories(Content());
-        for (const char* part : {"configs", "templates", "materials", "sprites"}) {
+        for (const char* part : {"configs", "templates", "materials", "sprites", "animators"}) {
             std::filesystem::copy(engine::ContentRoot::SourceTree().PathOf(part), Content() / part,
                                   std::filesystem::copy_options::recursive);
         }

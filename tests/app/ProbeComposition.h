@@ -1,9 +1,11 @@
 #pragma once
 
-// A composition that wires no game, for runs of test content: the QuitProbe as its one component type,
-// an empty project scope, then the content's start scene.
+// A composition that wires no game, for runs of test content: the QuitProbe, and the battlefield's types
+// so the unit templates the configuration names can be read; an empty project scope, then the content's
+// start scene.
 
 #include "app/src/IGameComposition.h"
+#include "battlefield/composition/BattlefieldComponents.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/app/QuitProbe.h"
@@ -14,6 +16,7 @@ class ProbeComposition final : public IGameComposition {
 public:
     void RegisterComponents(engine::ComponentRegistry& registry) override {
         registry.Register<QuitProbe>("QuitProbe");
+        Game::Composition::RegisterBattlefieldComponents(registry);
     }
     void Boot(engine::World& world, const GameContent&, const engine::ISceneSource*) override {
         world.GetServices().Require<engine::di::ContainerSystem>().BuildProjectScope({});

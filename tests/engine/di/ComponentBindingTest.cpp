@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Destroy.h"
 #include "engine/di/DiTypes.h"
@@ -80,6 +81,26 @@ TEST_F(ComponentBindingTest, EachKindFindsItsComponentsInactiveOnesIncluded) {
     EXPECT_EQ(&scope.Resolve<Detector>(), detector);
     EXPECT_THAT(scope.ResolveAll<Lamp>(), ElementsAre(rigLamp, eyeLamp));
     EXPECT_EQ(&scope.Resolve<Horn>(), horn);
+}
+
+TEST_F(ContainerFixture, AListFromTheDescendantsLeavesOutTheInstallersOwnObject) {
+    std::vector<Lamp*> below;
+    source->Add("Start", [&below](Scene& scene, World&) {
+        GameObject& rig = scene.CreateRoot("Rig");
+        rig.AddComponent<Lamp>();
+        GameObject& eye = rig.CreateChild("Eye");
+        eye.SetActive(false);
+        below.push_back(&eye.AddComponent<Lamp>());
+        below.push_back(&eye.CreateChild("Lens").AddComponent<Lamp>());
+        scene.CreateRoot("Outside").AddComponent<Lamp>();
+        auto& installer = rig.AddComponent<InstallerComponent>(
+            [](ScopeBuilder& builder) { builder.BindListFromDescendants<Lamp>(); });
+        scene.CreateRoot("Context").AddComponent<SceneContext>().AddInstaller(installer);
+    });
+    BuildProject();
+    PopulateStartScene();
+
+    EXPECT_THAT(ScopeOf("Start").ResolveAll<Lamp>(), ::testing::ElementsAreArray(below));
 }
 
 TEST_F(ComponentBindingTest, DestroyedComponentsLeaveListsAndFailASingleResolution) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ITransformWatcher.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -81,6 +82,27 @@ TEST_F(AgentInScene, AgentWalksItsObjectAroundTheWallFacingWhereItGoes) {
     EXPECT_NEAR(position.y, 1.0f, 0.05f);
     EXPECT_LE(Vector3::Distance(position - Vector3::up, {8.0f, 0.0f, 0.0f}), 0.55f);
     EXPECT_LE(agent->RemainingDistance(), 0.5f);
+}
+
+// Each write of a pose makes physics push the object's colliders again; hundreds of idle units must not.
+TEST_F(AgentInScene, AStandingAgentLeavesItsObjectsPoseAlone) {
+    struct CountingWatcher final : ITransformWatcher {
+        void OnTransformChanged(Transform& transform) override {
+            ++changes;
+            static_cast<void>(transform.LocalToWorldMatrix());
+        }
+        int changes = 0;
+    } watcher;
+    world.Step(10);
+    soldier->GetTransform().SetWatcher(&watcher);
+    static_cast<void>(soldier->GetTransform().LocalToWorldMatrix());
+
+    world.Step(30);
+    EXPECT_EQ(watcher.changes, 0);
+    ASSERT_TRUE(agent->SetDestination({-8.0f, 0.0f, 5.0f}));
+    world.Step(30);
+    EXPECT_GT(watcher.changes, 0);
+    soldier->GetTransform().SetWatcher(nullptr);
 }
 
 TEST_F(AgentInScene, MovingTheObjectTakesItsAgentAlongAndItWalksOnFromThere) {

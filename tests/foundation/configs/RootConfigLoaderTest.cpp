@@ -117,7 +117,7 @@ TEST(ShippedConfigs, WriteAndReadBackUnchanged) {
 class ConfigCopy {
 public:
     ConfigCopy() {
-        for (const char* part : {"configs", "templates", "materials", "sprites"}) {
+        for (const char* part : {"configs", "templates", "materials", "sprites", "animators"}) {
             std::filesystem::copy(SourceDirectory() / "content" / part, folder.Path() / part,
                                   std::filesystem::copy_options::recursive);
         }
