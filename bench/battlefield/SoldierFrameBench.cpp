@@ -50,6 +50,17 @@ private:
     engine::ReactiveCommand<> listChange;
 };
 
+// The project's installer is no component: it sits on no object.
+class PlainInstaller final : public engine::di::IInstaller {
+public:
+    explicit PlainInstaller(std::function<void(engine::di::ScopeBuilder&)> install)
+        : install(std::move(install)) {}
+    void InstallBindings(engine::di::ScopeBuilder& builder) override { install(builder); }
+
+private:
+    std::function<void(engine::di::ScopeBuilder&)> install;
+};
+
 class Installer final : public engine::Component, public engine::di::IInstaller {
 public:
     explicit Installer(std::function<void(engine::di::ScopeBuilder&)> install)
@@ -89,7 +100,7 @@ public:
         services.Provide(components.Injectors());
         services.Provide<engine::TemplateLibrary>(templates);
         world.GetSceneManager().SetSource(source);
-        project = std::make_unique<Installer>([this](engine::di::ScopeBuilder& builder) {
+        project = std::make_unique<PlainInstaller>([this](engine::di::ScopeBuilder& builder) {
             builder.BindInstance(world.GetRandom());
             builder.BindInstance(navigation);
             builder.BindInstance(effects);
@@ -143,7 +154,7 @@ private:
     engine::CameraSystem& cameras = world.AddSystem<engine::CameraSystem>();
     engine::di::ContainerSystem& container = world.AddSystem<engine::di::ContainerSystem>(world);
     std::shared_ptr<engine::CodeSceneSource> source;
-    std::unique_ptr<Installer> project;
+    std::unique_ptr<PlainInstaller> project;
     Configs::EffectsConfig effects;
     NoUnits units;
     TenFrameTicker ticker;

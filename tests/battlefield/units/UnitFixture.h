@@ -67,6 +67,17 @@ private:
     engine::ReactiveCommand<> listChange;
 };
 
+// The project's installer is no component: it sits on no object.
+class PlainInstallerOf final : public engine::di::IInstaller {
+public:
+    explicit PlainInstallerOf(std::function<void(engine::di::ScopeBuilder&)> install)
+        : install(std::move(install)) {}
+    void InstallBindings(engine::di::ScopeBuilder& builder) override { install(builder); }
+
+private:
+    std::function<void(engine::di::ScopeBuilder&)> install;
+};
+
 class InstallerOf final : public engine::Component, public engine::di::IInstaller {
 public:
     explicit InstallerOf(std::function<void(engine::di::ScopeBuilder&)> install)
@@ -111,7 +122,7 @@ protected:
         Composition::RegisterBattlefieldComponents(components);
         world.GetServices().Provide(components.Injectors());
         world.GetSceneManager().SetSource(source);
-        projectInstaller = std::make_unique<InstallerOf>([this](engine::di::ScopeBuilder& builder) {
+        projectInstaller = std::make_unique<PlainInstallerOf>([this](engine::di::ScopeBuilder& builder) {
             builder.BindInstance(world.GetRandom());
             builder.BindInstance(navigation);
             builder.BindInstance(effects);
@@ -212,7 +223,7 @@ protected:
     engine::CameraSystem& cameras = world.AddSystem<engine::CameraSystem>();
     engine::di::ContainerSystem& container = world.AddSystem<engine::di::ContainerSystem>(world);
     std::shared_ptr<engine::CodeSceneSource> source;
-    std::unique_ptr<InstallerOf> projectInstaller;
+    std::unique_ptr<PlainInstallerOf> projectInstaller;
     Configs::EffectsConfig effects;
     StandInUnits units;
     engine::Camera* camera = nullptr;
