@@ -5,17 +5,9 @@
 #include <stdexcept>
 
 #include "battlefield/registry/LevelUnitsContainer.h"
-
-#if __has_include("battlefield/units/UnitController.h")
 #include "battlefield/units/UnitController.h"
-#define DRONE_REGISTRY_HAS_UNIT_BODY 1
-#else
-#define DRONE_REGISTRY_HAS_UNIT_BODY 0
-#endif
 
 namespace Game::Scripts::Infrastructure {
-
-#if DRONE_REGISTRY_HAS_UNIT_BODY
 
 void LevelUnitsContainer::StoreUnits(const std::vector<Units::UnitController*>& units) {
     _units.assign(units.begin(), units.end());
@@ -65,28 +57,5 @@ float LevelUnitsContainer::NearestUnitDistance(Units::Team team, engine::Vector3
     }
     return nearest;
 }
-
-#else
-
-// Built before the unit body exists: no unit can be made, so the unit list is always empty.
-void LevelUnitsContainer::StoreUnits(const std::vector<Units::UnitController*>& units) {
-    if (!units.empty()) throw std::logic_error("LevelUnitsContainer: built without the unit body");
-}
-
-void LevelUnitsContainer::RegisterSceneUnits() {}
-
-void LevelUnitsContainer::AddUnit(Units::UnitController&) {
-    throw std::logic_error("LevelUnitsContainer: built without the unit body");
-}
-
-void LevelUnitsContainer::RegisterUnit(Units::UnitController&, bool) {}
-
-void LevelUnitsContainer::OnUnitDeath(Units::UnitController&, bool) {}
-
-float LevelUnitsContainer::NearestUnitDistance(Units::Team, engine::Vector3) {
-    return std::numeric_limits<float>::infinity();
-}
-
-#endif
 
 }  // namespace Game::Scripts::Infrastructure
