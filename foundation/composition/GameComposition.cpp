@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "battle-ui/composition/BattleUiComponents.h"
 #include "battlefield/composition/BattlefieldComponents.h"
+#include "drone/composition/DroneComponents.h"
 #include "engine/core/Log.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/di/DiTypes.h"
@@ -41,6 +43,8 @@ void LogRoads(engine::di::Scope& application) {
 void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
     RegisterBattlefieldComponents(registry);
+    RegisterDroneComponents(registry);
+    RegisterBattleUiComponents(registry);
 }
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,

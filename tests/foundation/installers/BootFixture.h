@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/src/GameContent.h"
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "engine/audio/RecordingAudioManager.h"
 #include "engine/camera/Camera.h"
@@ -74,6 +76,8 @@ struct StartSceneParts {
     int screensControllers = 1;
     int loadingScreens = 1;
     int winScreens = 1;
+    int arrowsManagers = 1;
+    int hpBarsControllers = 1;
 };
 
 inline Configs::RootConfig LobbyAndFiveLevels() {
@@ -178,6 +182,16 @@ private:
             engine::GameObject& object = scene.CreateRoot("Win" + std::to_string(i));
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::WinScreen>();
+        }
+        for (int i = 0; i < parts.arrowsManagers; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Arrows" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::ArrowsManager>();
+        }
+        for (int i = 0; i < parts.hpBarsControllers; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Bars" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::HPBarsController>();
         }
         for (int i = 0; i < parts.loadingScreens; ++i) {
             engine::GameObject& object = scene.CreateRoot("Loading" + std::to_string(i));
