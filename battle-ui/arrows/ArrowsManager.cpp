@@ -54,7 +54,8 @@ QuestPointer* ArrowsManager::CreateArrowBuilding(Scripts::Building::BuildingCont
 }
 
 QuestPointer* ArrowsManager::Create(const engine::TemplateHandle& prefab, const char* field,
-                                    Scripts::Units::IDamageble& target, std::vector<engine::Ref<QuestPointer>>& list) {
+                                    Scripts::Units::IDamageble& target,
+                                    std::vector<engine::Ref<QuestPointer>>& list) {
     const std::string targetPath = target.CharacterTransform().GetGameObject().Path();
     if (!prefab.IsSet()) {
         engine::Log::Error("ArrowsManager on '" + GetGameObject().Path() + "': " + field +
@@ -71,12 +72,14 @@ QuestPointer* ArrowsManager::Create(const engine::TemplateHandle& prefab, const 
     }
     pointer->Setup(target);
     list.emplace_back(pointer);
-    _levelEvents->OnGameEnd().First().Subscribe(*pointer, [pointer](bool) { engine::Destroy(pointer->GetGameObject()); });
+    _levelEvents->OnGameEnd().First().Subscribe(
+        *pointer, [pointer](bool) { engine::Destroy(pointer->GetGameObject()); });
     return pointer;
 }
 
 void ArrowsManager::ClearPointers() {
-    for (std::vector<engine::Ref<QuestPointer>>* list : {&_pointers, &_enemyUnitPointers, &_alliesUnitPointers}) {
+    for (std::vector<engine::Ref<QuestPointer>>* list :
+         {&_pointers, &_enemyUnitPointers, &_alliesUnitPointers}) {
         for (const engine::Ref<QuestPointer>& pointer : *list) {
             if (QuestPointer* alive = pointer.Get()) engine::Destroy(alive->GetGameObject());
         }

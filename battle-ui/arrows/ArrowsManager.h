@@ -60,8 +60,8 @@ protected:
     void Start() override;
 
 private:
-    QuestPointer* Create(const engine::TemplateHandle& prefab, const char* field, Scripts::Units::IDamageble& target,
-                         std::vector<engine::Ref<QuestPointer>>& list);
+    QuestPointer* Create(const engine::TemplateHandle& prefab, const char* field,
+                         Scripts::Units::IDamageble& target, std::vector<engine::Ref<QuestPointer>>& list);
     void ClearPointers();
 
     Scripts::Infrastructure::LevelEvents* _levelEvents = nullptr;

@@ -46,7 +46,8 @@ protected:
     void Start() override;
 
 private:
-    HPBar* MakeBar(const engine::TemplateHandle& prefab, const char* field, Scripts::Units::IDamageble& target);
+    HPBar* MakeBar(const engine::TemplateHandle& prefab, const char* field,
+                   Scripts::Units::IDamageble& target);
     void ClearBars();
 
     Scripts::Infrastructure::LevelEvents* _levelEvents = nullptr;

@@ -34,7 +34,8 @@ void PartsSeparator::DisableParts(engine::Vector3 source, float health) {
     if (!(share > 0.0)) return;
     // A health left near zero makes the share huge: it sheds every part left, never more.
     const double wanted = std::ceil(std::min(share, static_cast<double>(parts.size())));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(wanted) && !parts.empty(); ++i) KnockOffNearest(source);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(wanted) && !parts.empty(); ++i)
+        KnockOffNearest(source);
 }
 
 void PartsSeparator::KnockOffNearest(engine::Vector3 source) {
@@ -43,9 +44,10 @@ void PartsSeparator::KnockOffNearest(engine::Vector3 source) {
         nearest = std::min(nearest, engine::Vector3::Distance(source, part->GetTransform().Position()));
     }
     // Ties go to the earlier part.
-    const auto chosen = std::find_if(parts.begin(), parts.end(), [&](const engine::Ref<engine::Collider>& part) {
-        return engine::Vector3::Distance(source, part->GetTransform().Position()) <= nearest;
-    });
+    const auto chosen =
+        std::find_if(parts.begin(), parts.end(), [&](const engine::Ref<engine::Collider>& part) {
+            return engine::Vector3::Distance(source, part->GetTransform().Position()) <= nearest;
+        });
     // A source that is not a number matches no distance: the first part goes.
     const auto knocked = chosen != parts.end() ? chosen : parts.begin();
     engine::GameObject& object = (*knocked)->GetGameObject();

@@ -22,7 +22,8 @@ namespace Game::Scripts::Building {
 
 class PartsSeparator final : public engine::Component {
 public:
-    // A knocked-off part's push: (up x UpPush + r) x PushScale, spin r' x PushScale, r and r' in the unit ball.
+    // A knocked-off part's push: (up x UpPush + r) x PushScale, spin r' x PushScale, r and r' in the unit
+    // ball.
     static constexpr float UpPush = 2.0f;
     static constexpr float PushScale = 3.0f;
 

@@ -43,8 +43,9 @@ void BuildingInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
             const std::string why = WhyNoPart(*collider, *building);
             if (why.empty()) continue;
             throw engine::di::ContainerError("BuildingInstaller on '" + own.Path() + "': '" +
-                                             collider->GetGameObject().Path() + "' would be a part, but it is " +
-                                             why + "; place the installer on the object that holds the parts");
+                                             collider->GetGameObject().Path() +
+                                             "' would be a part, but it is " + why +
+                                             "; place the installer on the object that holds the parts");
         }
     }
     builder.BindListFromChildren<engine::Collider>();

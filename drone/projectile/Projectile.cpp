@@ -56,14 +56,16 @@ void Projectile::Setup(Units::Team team, engine::Vector3 dir, Infrastructure::IL
         detector->Construct(container);
         detector->UpdateRadius(explosionRadius);
     } else {
-        engine::Log::Error("Projectile on '" + GetGameObject().Path() + "' has no UnitDetector: it damages nothing");
+        engine::Log::Error("Projectile on '" + GetGameObject().Path() +
+                           "' has no UnitDetector: it damages nothing");
     }
 }
 
 void Projectile::CustomizeBullet(const BulletCustomizerAsset& asset) {
     engine::ParticleSystem* trail = _particleSystem.Get();
     if (trail == nullptr) {
-        engine::Log::Warning("Projectile on '" + GetGameObject().Path() + "' has no particle system to customise");
+        engine::Log::Warning("Projectile on '" + GetGameObject().Path() +
+                             "' has no particle system to customise");
         return;
     }
     trail->GetTransform().SetLocalScale(asset.scale);

@@ -61,7 +61,9 @@ public:
     void AddUnit(Units::UnitController&) override {}
     int NumberOfEnemies() override { return 0; }
     int NumberOfAllies() override { return 0; }
-    std::vector<Units::IDamageble*> CurrentDamageTarget(Units::Team, engine::Vector3, float) override { return {}; }
+    std::vector<Units::IDamageble*> CurrentDamageTarget(Units::Team, engine::Vector3, float) override {
+        return {};
+    }
     float DistanceToClosesetInXZPlane(const engine::Transform&) override { return 0.0f; }
 
 private:
