@@ -44,6 +44,8 @@ void Projectile::Construct(engine::Layers& layers) {
 void Projectile::Awake() {
     if (!rb) rb = GetComponent<engine::Rigidbody>();
     if (!_detector) _detector = GetGameObject().GetComponentInChildren<Units::UnitDetector>(true);
+    if (!_particleSystem)
+        _particleSystem = GetGameObject().GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
 void Projectile::Setup(Units::Team team, engine::Vector3 dir, Infrastructure::ILevelUnitsContainer& container,

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildingParts,
 TEST_F(BuildingFixture, the_parts_nearest_the_impact_go_first_and_fly_off) {
     // Health 4 and 4 parts: each hit sheds one, then more as the health falls.
     BuiltBuilding built = Build(Team::Enemies, 4, 4);
-    built.controller->GetDamage({3.0f, 0.0f, 0.0f}, 0.5f, false);  // 4 / 3.5 -> 2: parts at 3 and 2 (ties: 2 before 4)
+    built.controller->GetDamage({3.0f, 0.0f, 0.0f}, 0.5f,
+                                false);  // 4 / 3.5 -> 2: parts at 3 and 2 (ties: 2 before 4)
     ASSERT_EQ(KnockedOff(built), 2);
     const auto* nearest = built.parts[2]->GetGameObject().GetComponent<engine::Rigidbody>();
     const auto* tied = built.parts[1]->GetGameObject().GetComponent<engine::Rigidbody>();

@@ -72,7 +72,8 @@ protected:
             engine::GameObject& installerObject = installerOnRoot ? root : parts;
             if (stray == Stray::OwnCollider) root.AddComponent<engine::BoxCollider>();
             if (stray == Stray::CameraDetector) detector.AddComponent<engine::SphereCollider>();
-            if (stray == Stray::DestroyedVersion) destroyed.CreateChild("Rubble").AddComponent<engine::BoxCollider>();
+            if (stray == Stray::DestroyedVersion)
+                destroyed.CreateChild("Rubble").AddComponent<engine::BoxCollider>();
             auto& installer = installerObject.AddComponent<Installers::BuildingInstaller>();
             root.AddComponent<engine::di::GameObjectContext>().AddInstaller(installer);
         });
