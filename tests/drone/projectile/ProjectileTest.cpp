@@ -125,7 +125,8 @@ TEST_F(ProjectileFixture, a_target_that_throws_is_logged_and_counted_and_the_oth
     EXPECT_FLOAT_EQ(first.health, 99);
     EXPECT_FLOAT_EQ(last.health, 99);
     int lines = 0;
-    for (const std::string& line : log.Lines()) lines += line.find("Something wrong with bullet") != std::string::npos;
+    for (const std::string& line : log.Lines())
+        lines += line.find("Something wrong with bullet") != std::string::npos;
     EXPECT_EQ(lines, 1) << ::testing::PrintToString(log.Lines());
 }
 
