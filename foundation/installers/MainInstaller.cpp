@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/screens/BetweenWavesScreen.h"
 #include "engine/camera/Camera.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/data/PlayerDataController.h"
@@ -35,6 +37,8 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
 void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::UIScreensController>().ResolvedAtStartUp();
     builder.BindFromHierarchy<UI::LoadingScreen>();
+    builder.BindFromHierarchy<UI::DroneGameplayScreen>();
+    builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();
 }
 
