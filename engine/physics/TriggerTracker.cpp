@@ -1,32 +1,52 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
 
-void SortUnique(std::vector<ColliderPair>& pairs) {
-    std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+constexpr ColliderPair kPastEveryPair{ColliderId{std::numeric_limits<std::uint32_t>::max()},
+                                      ColliderId{std::numeric_limits<std::uint32_t>::max()}};
+
+void AssignSortedUnique(std::vector<ColliderPair>& target, const std::vector<ColliderPair>& pairs) {
+    target.assign(pairs.begin(), pairs.end());
+    std::sort(target.begin(), target.end());
+    target.erase(std::unique(target.begin(), target.end()), target.end());
 }
 
-bool Has(const std::vector<ColliderPair>& sorted, ColliderPair pair) {
-    return std::binary_search(sorted.begin(), sorted.end(), pair);
+// Whether the sorted list's next pair is this one, stepping past it if so.
+bool TakeIfNext(const std::vector<ColliderPair>& sorted, std::size_t& next, ColliderPair pair) {
+    if (next < sorted.size() && sorted[next] == pair) {
+        ++next;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-void TriggerTracker::Update(std::vector<ColliderPair> overlapping, std::vector<ColliderPair> sweptThrough,
+void TriggerTracker::Update(const std::vector<ColliderPair>& overlapping,
+                            const std::vector<ColliderPair>& sweptThrough,
                             std::vector<TriggerEvent>& events) {
-    SortUnique(overlapping);
-    SortUnique(sweptThrough);
-    std::vector<ColliderPair> all = active;
-    all.insert(all.end(), overlapping.begin(), overlapping.end());
-    all.insert(all.end(), sweptThrough.begin(), sweptThrough.end());
-    SortUnique(all);
-    for (const ColliderPair pair : all) {
-        const bool was = Has(active, pair);
-        const bool is = Has(overlapping, pair);
+    AssignSortedUnique(current, overlapping);
+    AssignSortedUnique(swept, sweptThrough);
+    // One walk over the three sorted lists visits every pair that was, is or passed, in pair order.
+    const auto head = [](const std::vector<ColliderPair>& sorted, std::size_t next) {
+        return next < sorted.size() ? sorted[next] : kPastEveryPair;
+    };
+    std::size_t nextActive = 0;
+    std::size_t nextCurrent = 0;
+    std::size_t nextSwept = 0;
+    while (nextActive < active.size() || nextCurrent < current.size() || nextSwept < swept.size()) {
+        const ColliderPair pair =
+            std::min({head(active, nextActive), head(current, nextCurrent), head(swept, nextSwept)});
+        const bool was = TakeIfNext(active, nextActive, pair);
+        const bool is = TakeIfNext(current, nextCurrent, pair);
+        TakeIfNext(swept, nextSwept, pair);
         if (!was) {
             events.push_back({TriggerPhase::Enter, pair});
         }
@@ -34,7 +54,7 @@ void TriggerTracker::Update(std::vector<ColliderPair> overlapping, std::vector<C
             events.push_back({TriggerPhase::Exit, pair});
         }
     }
-    active = std::move(overlapping);
+    std::swap(active, current);
 }
 
 void TriggerTracker::Forget(ColliderId collider) {
@@ -42,7 +62,7 @@ void TriggerTracker::Forget(ColliderId collider) {
 }
 
 bool TriggerTracker::IsOverlapping(ColliderPair pair) const {
-    return Has(active, pair);
+    return std::binary_search(active.begin(), active.end(), pair);
 }
 
 }  // namespace engine

@@ -12,8 +12,9 @@ namespace engine {
 class TriggerTracker {
 public:
     // overlapping: pairs touching after the step; sweptThrough: pairs touched at some time during it.
-    // Events are appended in pair order, so they are the same run to run.
-    void Update(std::vector<ColliderPair> overlapping, std::vector<ColliderPair> sweptThrough,
+    // Either may hold a pair twice and be in any order. Events are appended in pair order, so they are
+    // the same run to run.
+    void Update(const std::vector<ColliderPair>& overlapping, const std::vector<ColliderPair>& sweptThrough,
                 std::vector<TriggerEvent>& events);
     // Drops the collider's overlaps without events, for a collider that no longer exists.
     void Forget(ColliderId collider);
@@ -22,6 +23,9 @@ public:
 private:
     // Sorted, without duplicates.
     std::vector<ColliderPair> active;
+    // The step's pairs, sorted; kept so that a step allocates nothing once they have grown.
+    std::vector<ColliderPair> current;
+    std::vector<ColliderPair> swept;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "foundation/sound/EngineEventsHandler.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/sound/VibrationController.h"
+#include "services/ads/AdsController.h"
 
 namespace Game::Scripts::Installers {
 
@@ -28,6 +29,7 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindInterfaces<Infrastructure::SceneController, Infrastructure::ISceneController>();
     builder.BindInterfaces<Infrastructure::PlayerDataController, Infrastructure::IPlayerDataController>();
     builder.BindInterfaces<Infrastructure::LevelTimer, Infrastructure::ILevelTimer>();
+    builder.BindInterfaces<Services::AdsController, Services::IAdsController>().ResolvedAtStartUp();
     builder.BindInterfaces<Infrastructure::VibrationController, Infrastructure::IVibrationController>();
     builder.BindInterfaces<Infrastructure::SoundController, Infrastructure::ISoundController>();
     builder.BindFromHierarchy<engine::Camera>();

@@ -1,5 +1,8 @@
 #include "engine/physics/detail/BulletScene.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -59,6 +62,16 @@ std::optional<float> ExitDistance(Vector3 min, Vector3 max, const Ray& ray) {
         return std::nullopt;
     }
     return exit;
+}
+
+// The body's bounds as Bullet gives them to the broad phase on its current pose.
+bool ContactBoundsTouch(const ColliderRecord& record, const btVector3& min, const btVector3& max) {
+    btVector3 low;
+    btVector3 high;
+    record.body->getCollisionShape()->getAabb(record.body->getWorldTransform(), low, high);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    return TestAabbAgainstAabb2(low - threshold, high + threshold, min, max);
 }
 
 }  // namespace
@@ -162,7 +175,7 @@ void BulletScene::AddToWorld(ColliderRecord& record) {
         dynamicBodies.insert(place, &record);
     }
     if (record.isTrigger) {
-        triggerTree.Insert(record);
+        triggerLayers.Add(record);
     }
     for (const std::uint32_t joint : record.joints) {
         AddJointToWorld(*joints.at(joint));
@@ -175,7 +188,7 @@ void BulletScene::RemoveFromWorld(ColliderRecord& record) {
             RemoveJointFromWorld(*joints.at(joint));
         }
         world.removeRigidBody(record.body.get());
-        triggerTree.Remove(record);
+        triggerLayers.Remove(record);
         std::erase(dynamicBodies, &record);
         record.inWorld = false;
     }
@@ -247,6 +260,7 @@ void BulletScene::ApplyMotion(ColliderRecord& record) const {
     // Bullet's own sweep keeps solid bodies from tunnelling; triggers get the trigger sweep instead.
     const float thinnest = std::max(SmallestExtent(record.shape), 0.001f);
     const bool sweepsContacts = record.motion == MotionType::Dynamic && !record.isTrigger;
+    record.sweepDistance = kSweepShare * thinnest;
     body.setCcdMotionThreshold(sweepsContacts ? 0.5f * thinnest : 0.0f);
     body.setCcdSweptSphereRadius(sweepsContacts ? 0.4f * thinnest : 0.0f);
     body.forceActivationState(record.motion == MotionType::Kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
@@ -280,7 +294,6 @@ void BulletScene::PlaceBody(ColliderRecord& record) {
     }
     if (record.inWorld) {
         world.updateSingleAabb(&body);
-        triggerTree.Update(record);
     }
 }
 
@@ -292,8 +305,13 @@ void BulletScene::WakeBodiesNear(const ColliderRecord& record) {
     btVector3 max;
     record.body->getCollisionShape()->getAabb(record.body->getWorldTransform(), min, max);
     const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
-    ForEachInBox(FromBullet(min - margin), FromBullet(max + margin), [](const ColliderRecord& other) {
-        if (other.motion == MotionType::Dynamic) {
+    min -= margin;
+    max += margin;
+    ForEachInBox(FromBullet(min), FromBullet(max), [&min, &max](const ColliderRecord& other) {
+        // Broad-phase bounds a step left may be wider than a moving body; they count as they stand for
+        // a sleeping one.
+        if (other.motion == MotionType::Dynamic &&
+            (other.body->getActivationState() == ISLAND_SLEEPING || ContactBoundsTouch(other, min, max))) {
             other.body->activate(true);
         }
     });
@@ -323,63 +341,53 @@ void BulletScene::SetMatrix(const LayerCollisionMatrix& newMatrix) {
 }
 
 void BulletScene::Step(float fixedDelta) {
-    struct Mover {
-        ColliderRecord* record;
-        btTransform before;
-    };
-    std::vector<Mover> movers;
-    movers.reserve(dynamicBodies.size());
-    for (ColliderRecord* each : dynamicBodies) {
-        ColliderRecord& record = *each;
-        ApplyPendingAccelerations(record, fixedDelta);
-        movers.push_back({&record, record.body->getWorldTransform()});
+    for (ColliderRecord* record : dynamicBodies) {
+        ApplyPendingAccelerations(*record, fixedDelta);
+        record->stepStart = record->body->getWorldTransform();
     }
     world.stepSimulation(fixedDelta, 0, fixedDelta);
     movedBodies.clear();
-    for (const Mover& mover : movers) {
-        ColliderRecord& record = *mover.record;
+    const bool anyTrigger = triggerLayers.Layers() != LayerMask::None();
+    for (ColliderRecord* each : dynamicBodies) {
+        ColliderRecord& record = *each;
         const btTransform& after = record.body->getWorldTransform();
-        if (!(after == mover.before)) {
+        if (after == record.stepStart) {
+            continue;
+        }
+        // A body that did not turn keeps its rotation as it was, without a round trip through a matrix.
+        if (after.getBasis() == record.stepStart.getBasis()) {
+            record.SetShapePose({FromBullet(after.getOrigin()), record.shapePose.rotation});
+        } else {
             record.SetShapePose(FromBullet(after));
-            movedBodies.push_back(record.id);
         }
-    }
-    // The trigger pass needs bounds and pairs on the final poses; without triggers the bounds wait for
-    // the first query, or for the next step, which gathers them itself.
-    const bool anyTrigger = triggerTree.Layers() != LayerMask::None();
-    boundsStale = !anyTrigger;
-    std::vector<ColliderPair> swept;
-    std::vector<ColliderPair> overlapping;
-    if (anyTrigger) {
-        world.updateAabbs();
-        world.computeOverlappingPairs();
-        for (const Mover& mover : movers) {
-            if (mover.record->isTrigger && !(mover.record->body->getWorldTransform() == mover.before)) {
-                triggerTree.Update(*mover.record);
+        movedBodies.push_back(record.id);
+        if (anyTrigger && CanMeetTrigger(record)) {
+            const float moved2 = (after.getOrigin() - record.stepStart.getOrigin()).length2();
+            if (moved2 > record.sweepDistance * record.sweepDistance) {
+                record.sweepsThisStep = true;
+                sweepers.push_back(&record);
             }
+            CoverStepInBroadphase(world, record);
         }
-        for (const Mover& mover : movers) {
-            SweepIfFast(*mover.record, mover.before, swept);
-        }
-        CollectTriggerOverlaps(world, overlapping);
     }
-    triggers.Update(std::move(overlapping), std::move(swept), events);
+    // Bounds left by the step cover the final poses but are wider; the first query, or the next step,
+    // refreshes them.
+    boundsStale = true;
+    overlapping.clear();
+    swept.clear();
+    if (anyTrigger) {
+        CollectTriggerPairs(world, overlapping, swept);
+    }
+    for (ColliderRecord* record : sweepers) {
+        record->sweepsThisStep = false;
+    }
+    sweepers.clear();
+    triggers.Update(overlapping, swept, events);
 }
 
-void BulletScene::SweepIfFast(const ColliderRecord& record, const btTransform& before,
-                              std::vector<ColliderPair>& swept) const {
-    const btTransform& after = record.body->getWorldTransform();
-    const float moved = (after.getOrigin() - before.getOrigin()).length();
-    if (!(moved > kSweepShare * SmallestExtent(record.shape))) {
-        return;
-    }
-    if (record.isTrigger) {
-        // A trigger enters solids as well as triggers, so it is swept through the whole world.
-        CollectSweptTriggerPairs(world, record, before, after, matrix, swept);
-    } else if ((matrix.CollidesWith(record.layer) & triggerTree.Layers()) != LayerMask::None()) {
-        CollectSweptTriggerPairs(triggerTree, record, before, after, matrix,
-                                 world.getDispatchInfo().m_allowedCcdPenetration, swept);
-    }
+bool BulletScene::CanMeetTrigger(const ColliderRecord& record) const {
+    return record.isTrigger ||
+           (matrix.CollidesWith(record.layer) & triggerLayers.Layers()) != LayerMask::None();
 }
 
 void BulletScene::ApplyPendingAccelerations(ColliderRecord& record, float fixedDelta) {
@@ -398,10 +406,15 @@ void BulletScene::ApplyPendingAccelerations(ColliderRecord& record, float fixedD
 }
 
 void BulletScene::RefreshBounds() {
-    if (boundsStale) {
-        world.updateAabbs();
-        boundsStale = false;
+    if (!boundsStale) {
+        return;
     }
+    // Bounds a body outgrew in the step are widened; the rest already hold its shape, so queries, which
+    // test shapes exactly, take them as they are.
+    for (ColliderRecord* record : dynamicBodies) {
+        CoverStepInBroadphase(world, *record);
+    }
+    boundsStale = false;
 }
 
 void BulletScene::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask,

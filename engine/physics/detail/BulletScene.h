@@ -19,7 +19,7 @@
 #include "engine/physics/detail/ColliderRecord.h"
 #include "engine/physics/detail/JointRecord.h"
 #include "engine/physics/detail/PairFilter.h"
-#include "engine/physics/detail/TriggerTree.h"
+#include "engine/physics/detail/TriggerLayers.h"
 
 namespace engine::physics_detail {
 
@@ -75,14 +75,15 @@ struct BulletScene {
     std::map<std::uint32_t, std::unique_ptr<JointRecord>> joints;
     std::uint32_t nextJointId = 1;
     Vector3 gravity;
-    TriggerTree triggerTree;
+    TriggerLayers triggerLayers;
     TriggerTracker triggers;
     std::vector<TriggerEvent> events;
     // The dynamic bodies the last step moved, in id order.
     std::vector<ColliderId> movedBodies;
     // The dynamic bodies in the world, in id order, so a step visits only them.
     std::vector<ColliderRecord*> dynamicBodies;
-    // Broad-phase bounds left on the poses before the last step; queries refresh them first.
+    // Broad-phase bounds left as the last step found them, around each body's pose before it and the
+    // pose Bullet predicted; queries first widen those a body outran.
     bool boundsStale = false;
 
 private:
@@ -92,10 +93,13 @@ private:
     void RemoveJointFromWorld(JointRecord& joint);
     void ApplyMotion(ColliderRecord& record) const;
     static void ApplyPendingAccelerations(ColliderRecord& record, float fixedDelta);
-    // A body that moved far enough in the step to pass a trigger unseen is swept along its path: against
-    // everything when it is a trigger itself, else against the triggers of the layers it collides with.
-    void SweepIfFast(const ColliderRecord& record, const btTransform& before,
-                     std::vector<ColliderPair>& swept) const;
+    // A trigger meets everything; a solid body only the triggers on the layers it collides with.
+    bool CanMeetTrigger(const ColliderRecord& record) const;
+
+    // The trigger pass's buffers, kept from step to step so that a step allocates nothing.
+    std::vector<ColliderRecord*> sweepers;
+    std::vector<ColliderPair> overlapping;
+    std::vector<ColliderPair> swept;
 };
 
 }  // namespace engine::physics_detail

@@ -34,9 +34,13 @@ struct ColliderRecord {
     std::unique_ptr<btConvexShape> bulletShape;
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
-    // Its leaf in the triggers' tree while it is a trigger in the world, and the layer counted there.
-    btDbvtNode* triggerLeaf = nullptr;
+    // The layer it is counted under while it is a trigger in the world, else -1.
     int triggerLayer = -1;
+    // Moving further than this in one step, a dynamic body could pass a trigger unseen.
+    float sweepDistance = 0.0f;
+    // A dynamic body's transform before the running step, and whether the trigger pass sweeps it.
+    btTransform stepStart = btTransform::getIdentity();
+    bool sweepsThisStep = false;
     // The joints that hold this body, by id, so they enter and leave the world in the same order.
     std::set<std::uint32_t> joints;
 

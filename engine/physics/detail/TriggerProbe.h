@@ -1,31 +1,27 @@
 #pragma once
 
-// Finds the trigger pairs of a step: those overlapping on the final poses, and those a fast body's
-// swept shape passed through, so a thin trigger is not skipped between two steps.
+// Finds the trigger pairs of a step in the broad phase's own pair cache: those overlapping on the final
+// poses, and those a fast body's swept shape passed through, so a thin trigger is not skipped between
+// two steps. Bullet's step leaves each dynamic body's bounds around its pose before the step and the
+// pose it predicted; a body that ended elsewhere, or is swept, has its bounds widened to what it
+// covered, so the pairs of the step are cached without a second pass over the whole broad phase.
 
 #include <btBulletDynamicsCommon.h>
 
 #include <vector>
 
-#include "engine/core/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/detail/ColliderRecord.h"
-#include "engine/physics/detail/TriggerTree.h"
 
 namespace engine::physics_detail {
 
-// Tests every tracked pair with a trigger on the current poses; broad-phase bounds must be current.
-void CollectTriggerOverlaps(btCollisionWorld& world, std::vector<ColliderPair>& overlapping);
+// Widens the mover's broad-phase bounds, where they fall short, to its shape on its final pose and,
+// when it is swept this step, along its path from stepStart.
+void CoverStepInBroadphase(btCollisionWorld& world, const ColliderRecord& mover);
 
-// Casts the mover's shape from one pose to another and records each trigger pair it touched.
-void CollectSweptTriggerPairs(const btCollisionWorld& world, const ColliderRecord& mover,
-                              const btTransform& from, const btTransform& to,
-                              const LayerCollisionMatrix& matrix, std::vector<ColliderPair>& swept);
-
-// The same for a solid mover, against the triggers of the tree only.
-void CollectSweptTriggerPairs(const TriggerTree& triggers, const ColliderRecord& mover,
-                              const btTransform& from, const btTransform& to,
-                              const LayerCollisionMatrix& matrix, float allowedPenetration,
-                              std::vector<ColliderPair>& swept);
+// Tests every cached pair with a trigger: touching on the final poses, or else passed through by a side
+// swept this step. Broad-phase bounds must cover every collider's final shape.
+void CollectTriggerPairs(btCollisionWorld& world, std::vector<ColliderPair>& overlapping,
+                         std::vector<ColliderPair>& swept);
 
 }  // namespace engine::physics_detail

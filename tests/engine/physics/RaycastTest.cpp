@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -128,6 +129,27 @@ TEST(Raycast, SeesADynamicBodyWhereTheLastStepLeftIt) {
     EXPECT_EQ(hit->collider, ball);
     EXPECT_NEAR(hit->distance, 4.75f, 1e-3f);
     EXPECT_FALSE(world.Raycast(Ray({0.0f, 5.0f, 0.0f}, Vector3::down)));
+}
+
+// Knocked from rest, the body ends the step far from where Bullet expected it to be.
+TEST(Raycast, SeesABodyKnockedInTheLastStepWhereItEnded) {
+    PhysicsWorld world;
+    ColliderDesc targetDesc = physics_test::DynamicSphere(Vector3::zero, 0.25f);
+    targetDesc.useGravity = false;
+    const ColliderId target = world.CreateCollider(targetDesc);
+    ColliderDesc strikerDesc = physics_test::DynamicSphere({-0.5f, 0.0f, 0.0f}, 0.25f);
+    strikerDesc.useGravity = false;
+    const ColliderId striker = world.CreateCollider(strikerDesc);
+    world.SetVelocity(striker, {60.0f, 0.0f, 0.0f});
+
+    world.Step(physics_test::kStep);
+
+    const float ended = world.GetPose(target).position.x;
+    ASSERT_GT(ended, 0.55f);
+    const std::optional<RaycastHit> hit = world.Raycast(Ray({ended, 5.0f, 0.0f}, Vector3::down));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, target);
+    EXPECT_EQ(world.OverlapSphere({ended, 0.0f, 0.0f}, 0.1f), std::vector<ColliderId>{target});
 }
 
 TEST(Raycast, EmptyWorldAndDegenerateRaysHitNothing) {

@@ -67,6 +67,72 @@ TEST(TriggerEvents, FastSmallBodyCrossingAThinWallEntersAndExitsExactlyOnce) {
     }
 }
 
+// A body the step throws off its own course (here knocked by another) is reported in the step it
+// enters, not a step late: the broad phase's bounds from before the step do not reach where it ended.
+TEST(TriggerEvents, ABodyKnockedIntoATriggerEntersInTheStepItGetsThere) {
+    struct Case {
+        std::string name;
+        float strikerSpeed;
+    };
+    const Case cases[] = {
+        {"pushed less than a sweep's worth per step", 20.0f},
+        {"knocked far enough to be swept", 60.0f},
+    };
+    constexpr float kRadius = 0.25f;
+    constexpr float kZoneNear = 0.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld world;
+        ColliderDesc zoneDesc = StaticBox({kZoneNear + 2.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 4.0f});
+        zoneDesc.isTrigger = true;
+        const ColliderId zone = world.CreateCollider(zoneDesc);
+        ColliderDesc targetDesc = DynamicSphere({kZoneNear - 0.1f - kRadius, 0.0f, 0.0f}, kRadius);
+        targetDesc.useGravity = false;
+        const ColliderId target = world.CreateCollider(targetDesc);
+        // Touching the target, so the blow lands in the first step, on a body at rest.
+        ColliderDesc strikerDesc =
+            DynamicSphere(targetDesc.pose.position - Vector3{2.0f * kRadius, 0.0f, 0.0f}, kRadius);
+        strikerDesc.useGravity = false;
+        const ColliderId striker = world.CreateCollider(strikerDesc);
+        world.SetVelocity(striker, {c.strikerSpeed, 0.0f, 0.0f});
+        const ColliderPair pair = ColliderPair::Of(zone, target);
+
+        bool entered = false;
+        bool wentIn = false;
+        for (int step = 0; step < 20 && !wentIn; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            world.Step(physics_test::kStep);
+            entered = entered || !PhasesOf(world.TakeTriggerEvents(), pair).empty();
+            wentIn = world.GetPose(target).position.x + kRadius > kZoneNear + 0.02f;
+            EXPECT_EQ(entered, wentIn);
+        }
+        EXPECT_TRUE(wentIn);
+    }
+}
+
+TEST(TriggerEvents, ABodyKnockedThroughAThinTriggerInOneStepEntersAndExits) {
+    constexpr float kRadius = 0.25f;
+    PhysicsWorld world;
+    // Clear of the target's bounds at rest and of its bounds where the blow leaves it: only its path
+    // crosses the wall.
+    ColliderDesc wallDesc = StaticBox({0.61f, 0.0f, 0.0f}, {0.02f, 4.0f, 4.0f});
+    wallDesc.isTrigger = true;
+    const ColliderId wall = world.CreateCollider(wallDesc);
+    ColliderDesc targetDesc = DynamicSphere({0.15f, 0.0f, 0.0f}, kRadius);
+    targetDesc.useGravity = false;
+    const ColliderId target = world.CreateCollider(targetDesc);
+    ColliderDesc strikerDesc = DynamicSphere({0.15f - 2.0f * kRadius, 0.0f, 0.0f}, kRadius);
+    strikerDesc.useGravity = false;
+    const ColliderId striker = world.CreateCollider(strikerDesc);
+    world.SetVelocity(striker, {100.0f, 0.0f, 0.0f});
+
+    world.Step(physics_test::kStep);
+
+    ASSERT_GT(world.GetPose(target).position.x - kRadius, 0.7f);
+    EXPECT_THAT(PhasesOf(world.TakeTriggerEvents(), ColliderPair::Of(wall, target)),
+                ::testing::ElementsAre(TriggerPhase::Enter, TriggerPhase::Exit));
+}
+
 TEST(TriggerEvents, ALastingOverlapEntersOnceAndEndsWithOneExitWhenDisabled) {
     PhysicsWorld world;
     ColliderDesc zone = StaticBox(Vector3::zero, {4.0f, 4.0f, 4.0f});

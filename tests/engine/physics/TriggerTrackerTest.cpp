@@ -32,6 +32,14 @@ TEST(TriggerTracker, AnOverlapInsideOneStepEntersThenExits) {
     EXPECT_EQ(events[0].phase, TriggerPhase::Enter);
     EXPECT_EQ(events[1].phase, TriggerPhase::Exit);
     EXPECT_FALSE(tracker.IsOverlapping(kPairAB));
+
+    // Passed through again while already inside, it only leaves.
+    events.clear();
+    tracker.Update({kPairAB}, {}, events);
+    tracker.Update({}, {kPairAB}, events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].phase, TriggerPhase::Enter);
+    EXPECT_EQ(events[1].phase, TriggerPhase::Exit);
 }
 
 TEST(TriggerTracker, ForgottenCollidersLeaveWithoutExit) {

@@ -26,6 +26,8 @@
 #include "engine/platform/RecordingHaptics.h"
 #include "engine/scene/CodeSceneSource.h"
 #include "engine/scene/World.h"
+#include "engine/sdk/LocalAdMediationSdk.h"
+#include "engine/sdk/SdkAccountSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "foundation/composition/GameComposition.h"
@@ -93,6 +95,8 @@ protected:
         services.Provide<engine::IApplication>(application);
         services.Provide<engine::IHaptics>(haptics);
         services.Provide<engine::IAudioManager>(audio);
+        services.Provide<engine::IAdMediationSdk>(ads);
+        services.Provide<engine::SdkAccountSettings>(accounts);
         world.GetSceneManager().SetSource(source);
         source->Add("LobbyArt", [](engine::Scene& scene, engine::World&) { scene.CreateRoot("Floor"); });
         source->Add("LobbyTech", [](engine::Scene& scene, engine::World&) {
@@ -141,6 +145,8 @@ protected:
     engine::Application application{"2.18"};
     engine::RecordingHaptics haptics;
     engine::RecordingAudioManager audio{engine::SoundBank{}};
+    engine::LocalAdMediationSdk ads;
+    engine::SdkAccountSettings accounts;  // not configured: the ad service stays idle
     const dronegame::GameContent content{engine::ContentRoot::SourceTree(), {}, LobbyAndFiveLevels(), {}};
     Composition::GameComposition composition;
     engine::ComponentRegistry components;
