@@ -13,8 +13,8 @@
 #include "engine/audio/IAudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/fields/FieldTable.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -108,7 +108,8 @@ void DroneGameplayScreen::Construct(Scripts::Infrastructure::ISceneController& s
                                     BetweenWavesScreen& wavesScreen,
                                     Scripts::Infrastructure::IPlayerDataController& dataController,
                                     const Configs::DronesConfig& dronesConfig,
-                                    const Configs::PlayerConfig& config, engine::IAudioManager& audioManager) {
+                                    const Configs::PlayerConfig& config,
+                                    engine::IAudioManager& audioManager) {
     _sceneController = &sceneController;
     _adsController = &adsController;
     _levelEvents = &levelEvents;
@@ -134,9 +135,11 @@ void DroneGameplayScreen::Start() {
 
     controlledRocketBtn->OnClick().AddListener(*this, [this] { OnKamikazePress(); });
 
-    _onSwitchDroneWeaponType.Where([](DroneWeaponType type) { return type == DroneWeaponType::ArtilleryStrike; })
+    _onSwitchDroneWeaponType
+        .Where([](DroneWeaponType type) { return type == DroneWeaponType::ArtilleryStrike; })
         .Subscribe(*this, [this] { ApplyArtilleryLook(); });
-    _onSwitchDroneWeaponType.Where([](DroneWeaponType type) { return type != DroneWeaponType::ArtilleryStrike; })
+    _onSwitchDroneWeaponType
+        .Where([](DroneWeaponType type) { return type != DroneWeaponType::ArtilleryStrike; })
         .Subscribe(*this, [this](DroneWeaponType type) { ApplyWeaponLook(type); });
 
     artilleryStrikeStateBtn->OnClick().AddListener(*this, [this] { OnAirstrikePress(); });
@@ -152,8 +155,8 @@ void DroneGameplayScreen::Start() {
 
     _dataController->OnSpecialWeaponDataUpdate().Subscribe(*this, [this] { UpdateSpecialWeaponButtons(); });
 
-    _onZoomChange.Subscribe(*this,
-                            [this](float value) { PlaySound(value < zoomOnValue ? defaultZoomSound : maxZoomSound); });
+    _onZoomChange.Subscribe(
+        *this, [this](float value) { PlaySound(value < zoomOnValue ? defaultZoomSound : maxZoomSound); });
 }
 
 void DroneGameplayScreen::RequireElements() const {
@@ -201,7 +204,8 @@ void DroneGameplayScreen::OnOpenStart() {
     currentType = DroneWeaponType::MachineGun;
     _onSwitchDroneWeaponType.Execute(DroneWeaponType::MachineGun);
     Reset();
-    artilleryStrikeStateBtn->GetGameObject().SetActive(_dataController->Data().Level > airstrikeFromLevelAbove);
+    artilleryStrikeStateBtn->GetGameObject().SetActive(_dataController->Data().Level >
+                                                       airstrikeFromLevelAbove);
 }
 
 void DroneGameplayScreen::Reset() {
@@ -334,9 +338,10 @@ void DroneGameplayScreen::UpdateRocketAimSlider(float stateTimer, engine::Color 
     engine::Transform& button = rocketBtn->GetTransform();
     if (full && !_isRocketPulse) {
         _defaultRocketBtnSize = button.LocalScale();
-        _rocketPulseTween = engine::Tween::Scale(button, _defaultRocketBtnSize * rocketPulseScale, rocketPulseSeconds)
-                                .SetEase(engine::Ease::Linear)
-                                .SetLoops(-1, engine::LoopType::Yoyo);
+        _rocketPulseTween =
+            engine::Tween::Scale(button, _defaultRocketBtnSize * rocketPulseScale, rocketPulseSeconds)
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(-1, engine::LoopType::Yoyo);
         _isRocketPulse = true;
     } else if (!full && _isRocketPulse) {
         _rocketPulseTween.Kill();

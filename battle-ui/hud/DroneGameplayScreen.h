@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/IAudioManager.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTableFwd.h"
@@ -17,7 +18,6 @@
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ReactiveCommand.h"
 #include "engine/reactive/Unit.h"
-#include "engine/audio/IAudioManager.h"
 #include "engine/tween/TweenHandle.h"
 #include "foundation/configs/DroneWeaponType.h"
 #include "foundation/configs/DronesConfig.h"
@@ -109,13 +109,17 @@ public:
     // The weapon now selected. The special rocket publishes it too, at launch and after its hit.
     engine::ReactiveCommand<DroneWeaponType>& OnSwitchDroneWeaponType() { return _onSwitchDroneWeaponType; }
     // Launch the kamikaze drone.
-    const engine::IObservable<engine::Unit>& OnControlledRocketClick() const { return _onControlledRocketClick; }
+    const engine::IObservable<engine::Unit>& OnControlledRocketClick() const {
+        return _onControlledRocketClick;
+    }
     // Fire the artillery strike.
     const engine::IObservable<engine::Unit>& OnArtilleryShootClick() const { return _onArtilleryShootClick; }
     // 1.0 when zoom goes on, 0.5 when it goes off.
     const engine::IObservable<float>& OnZoomChange() const { return _onZoomChange; }
     // Toggle between colour view and night view.
-    const engine::IObservable<engine::Unit>& OnSwitchColorCameraClick() const { return _onSwitchColorCameraClick; }
+    const engine::IObservable<engine::Unit>& OnSwitchColorCameraClick() const {
+        return _onSwitchColorCameraClick;
+    }
     // The special rocket's progress display; it publishes 0.
     engine::ReactiveCommand<float>& OnDamageProgress() { return _onDamageProgress; }
 

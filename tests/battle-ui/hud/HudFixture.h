@@ -124,7 +124,9 @@ public:
     bool BuyDrone(int) override { return false; }
 
     int Charges(DroneWeaponType type) const { return record.GetSpecialWeaponItemData(type)->AmmoCount; }
-    void SetCharges(DroneWeaponType type, int count) { record.GetSpecialWeaponItemData(type)->AmmoCount = count; }
+    void SetCharges(DroneWeaponType type, int count) {
+        record.GetSpecialWeaponItemData(type)->AmmoCount = count;
+    }
 
     Scripts::Infrastructure::PlayerData record;
     std::vector<Scripts::Infrastructure::PlayerData> saved;
@@ -196,9 +198,8 @@ protected:
 
     // Makes the HUD with its authored first weapon; it wires itself at the next frame's start.
     DroneGameplayScreen& MakeHud(DroneWeaponType firstType = DroneWeaponType::MachineGun) {
-        const engine::ObjectTemplate hudTemplate("HUD", [this, firstType](engine::GameObject& root) {
-            FillHud(root, firstType);
-        });
+        const engine::ObjectTemplate hudTemplate(
+            "HUD", [this, firstType](engine::GameObject& root) { FillHud(root, firstType); });
         engine::GameObject& root = application.Instantiate(hudTemplate, canvasObject.GetTransform());
         hud = root.GetComponent<DroneGameplayScreen>();
         Record(*hud);
@@ -217,9 +218,11 @@ protected:
             canvasObject, [this](DroneWeaponType type) { journal.push_back("Weapon:" + NameOf(type)); });
         screen.OnControlledRocketClick().Subscribe(canvasObject,
                                                    [this] { journal.push_back("ControlledRocket"); });
-        screen.OnArtilleryShootClick().Subscribe(canvasObject, [this] { journal.push_back("ArtilleryShoot"); });
-        screen.OnZoomChange().Subscribe(
-            canvasObject, [this](float value) { journal.push_back("Zoom:" + std::to_string(value).substr(0, 3)); });
+        screen.OnArtilleryShootClick().Subscribe(canvasObject,
+                                                 [this] { journal.push_back("ArtilleryShoot"); });
+        screen.OnZoomChange().Subscribe(canvasObject, [this](float value) {
+            journal.push_back("Zoom:" + std::to_string(value).substr(0, 3));
+        });
         screen.OnSwitchColorCameraClick().Subscribe(canvasObject, [this] { journal.push_back("NightView"); });
     }
 
@@ -240,9 +243,7 @@ protected:
     // Seconds of scaled time, in whole frames.
     void Seconds(double seconds) { world.Step(static_cast<int>(seconds / secondsPerFrame + 0.5)); }
 
-    bool Shown(const engine::Component& component) const {
-        return component.GetGameObject().ActiveSelf();
-    }
+    bool Shown(const engine::Component& component) const { return component.GetGameObject().ActiveSelf(); }
     std::string SpriteOf(const engine::Button& button) const {
         return button.GetComponent<engine::Image>()->GetSprite().name;
     }
@@ -341,7 +342,8 @@ private:
         engine::GameObject& strikeGroup = Child(root, "AirstrikeGroup");
         screen.artStrikeCg = strikeGroup.AddComponent<engine::CanvasGroup>();
         screen.artilleryStrikeStateBtn = ButtonOn(strikeGroup, "AirstrikeToggle");
-        screen.artilleryStrikeRewardIcon = Child(screen.artilleryStrikeStateBtn->GetGameObject(), "RewardIcon");
+        screen.artilleryStrikeRewardIcon =
+            Child(screen.artilleryStrikeStateBtn->GetGameObject(), "RewardIcon");
         screen.artStrikeNumberLbl = LabelOn(screen.artilleryStrikeStateBtn->GetGameObject(), "Count");
         screen.artilleryStrikeShootBtn = ButtonOn(root, "ArtilleryFireButton");
 

@@ -23,7 +23,8 @@ protected:
     // The charges each save wrote.
     std::vector<int> SavedCharges(DroneWeaponType type) const {
         std::vector<int> charges;
-        for (const auto& record : data.saved) charges.push_back(record.GetSpecialWeaponItemData(type)->AmmoCount);
+        for (const auto& record : data.saved)
+            charges.push_back(record.GetSpecialWeaponItemData(type)->AmmoCount);
         return charges;
     }
 };
@@ -72,7 +73,8 @@ TEST_P(KamikazeReward, an_ad_earned_charge_is_saved_at_once_and_launches_only_in
     ads.Close(c.earned);
 
     EXPECT_EQ(data.Charges(DroneWeaponType::SpecialRocket), c.charges);
-    EXPECT_EQ(SavedCharges(DroneWeaponType::SpecialRocket), c.earned ? std::vector<int>{1} : std::vector<int>{});
+    EXPECT_EQ(SavedCharges(DroneWeaponType::SpecialRocket),
+              c.earned ? std::vector<int>{1} : std::vector<int>{});
     EXPECT_EQ(journal, c.published);
 
     // The listener was one-shot: a later ad's reward is not the kamikaze's.
@@ -80,12 +82,13 @@ TEST_P(KamikazeReward, an_ad_earned_charge_is_saved_at_once_and_launches_only_in
     EXPECT_EQ(data.Charges(DroneWeaponType::SpecialRocket), c.charges);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, KamikazeReward,
-                         ::testing::Values(RewardCase{"watched_in_battle", true, false, true, 1, {"ControlledRocket"}},
-                                           RewardCase{"closed_early", true, false, false, 0, {}},
-                                           RewardCase{"watched_while_the_hud_is_closed", false, false, true, 1, {}},
-                                           RewardCase{"watched_after_the_game_ended", true, true, true, 1, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, KamikazeReward,
+    ::testing::Values(RewardCase{"watched_in_battle", true, false, true, 1, {"ControlledRocket"}},
+                      RewardCase{"closed_early", true, false, false, 0, {}},
+                      RewardCase{"watched_while_the_hud_is_closed", false, false, true, 1, {}},
+                      RewardCase{"watched_after_the_game_ended", true, true, true, 1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpecialWeapons, airstrike_without_a_charge_or_an_ad_asks_for_nothing_and_selects_nothing) {
     ads.ready = false;

@@ -57,7 +57,8 @@ struct AutomaticCase {
 
 class AutomaticNightView : public ZoomAndNightView, public ::testing::WithParamInterface<AutomaticCase> {};
 
-TEST_P(AutomaticNightView, switches_on_night_levels_above_the_third_open_delay_plus_five_seconds_after_the_start) {
+TEST_P(AutomaticNightView,
+       switches_on_night_levels_above_the_third_open_delay_plus_five_seconds_after_the_start) {
     const AutomaticCase& c = GetParam();
     data.record.Level = c.level;
     scenes.night = c.night;
@@ -71,7 +72,8 @@ TEST_P(AutomaticNightView, switches_on_night_levels_above_the_third_open_delay_p
 
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "NightView"), c.switches ? 1 : 0);
     EXPECT_EQ(SpriteOf(*hud->switchCameraColor), c.switches ? "night_view_on" : "night_view_off");
-    EXPECT_EQ(sounds.played, c.switches ? std::vector<std::string>{"nightVision"} : std::vector<std::string>{});
+    EXPECT_EQ(sounds.played,
+              c.switches ? std::vector<std::string>{"nightVision"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutomaticNightView,
