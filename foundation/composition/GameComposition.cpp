@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle-ui/composition/BattleUiComponents.h"
 #include "battlefield/composition/BattlefieldComponents.h"
 #include "engine/core/Log.h"
 #include "engine/di/ContainerSystem.h"
@@ -41,6 +42,7 @@ void LogRoads(engine::di::Scope& application) {
 void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
     RegisterBattlefieldComponents(registry);
+    RegisterBattleUiComponents(registry);
 }
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battlefield/ticker/BehaviourController.h"
 #include "engine/camera/Camera.h"
@@ -40,6 +42,8 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
 void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::UIScreensController>().ResolvedAtStartUp();
     builder.BindFromHierarchy<UI::LoadingScreen>();
+    builder.BindFromHierarchy<UI::DroneGameplayScreen>();
+    builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/src/GameContent.h"
+#include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "engine/audio/RecordingAudioManager.h"
 #include "engine/camera/Camera.h"
@@ -74,6 +76,8 @@ struct StartSceneParts {
     int screensControllers = 1;
     int loadingScreens = 1;
     int winScreens = 1;
+    int hudScreens = 1;
+    int betweenWavesScreens = 1;
 };
 
 inline Configs::RootConfig LobbyAndFiveLevels() {
@@ -187,6 +191,18 @@ private:
             loading.OnScreenOpenStart().Subscribe(loading, [this] {
                 if (onLoadingScreenOpens) onLoadingScreenOpens();
             });
+        }
+        // Bound and injected, but inactive: these tests are about the services, not the HUD's elements.
+        for (int i = 0; i < parts.hudScreens; ++i) {
+            engine::GameObject& object = scene.CreateRoot("HUD" + std::to_string(i));
+            object.SetActive(false);
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::DroneGameplayScreen>();
+        }
+        for (int i = 0; i < parts.betweenWavesScreens; ++i) {
+            engine::GameObject& object = scene.CreateRoot("BetweenWaves" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::BetweenWavesScreen>();
         }
     }
 };

@@ -1,0 +1,20 @@
+#include "battle-ui/composition/BattleUiComponents.h"
+
+#include "battle-ui/crosshair/MachineGunAimPanel.h"
+#include "battle-ui/hud/Counter.h"
+#include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/hud/HudKeyShortcuts.h"
+#include "battle-ui/screens/BetweenWavesScreen.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace Game::Composition {
+
+void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
+    registry.Register<UI::DroneGameplayScreen>("DroneGameplayScreen");
+    registry.Register<UI::Counter>("Counter");
+    registry.Register<UI::HudKeyShortcuts>("HudKeyShortcuts");
+    registry.Register<UI::MachineGunAimPanel>("MachineGunAimPanel");
+    registry.Register<UI::BetweenWavesScreen>("BetweenWavesScreen");
+}
+
+}  // namespace Game::Composition
