@@ -11,6 +11,7 @@
 #include "foundation/events/LevelEvents.h"
 #include "foundation/installers/ProjectInstaller.h"
 #include "foundation/sound/EngineEventsHandler.h"
+#include "lobby/composition/LobbyComponents.h"
 
 namespace Game::Composition {
 namespace {
@@ -41,6 +42,7 @@ void LogRoads(engine::di::Scope& application) {
 void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
     RegisterBattlefieldComponents(registry);
+    RegisterLobbyComponents(registry);
 }
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,

@@ -15,6 +15,7 @@
 #include "foundation/sound/EngineEventsHandler.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/sound/VibrationController.h"
+#include "lobby/screens/LobbyScreen.h"
 #include "services/ads/AdsController.h"
 
 namespace Game::Scripts::Installers {
@@ -37,6 +38,7 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
 void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::UIScreensController>().ResolvedAtStartUp();
     builder.BindFromHierarchy<UI::LoadingScreen>();
+    builder.BindFromHierarchy<UI::LobbyScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();
 }
 

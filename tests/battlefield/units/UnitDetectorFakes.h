@@ -113,7 +113,8 @@ public:
     void AddUnit(UnitController&) override {}
     int NumberOfEnemies() override { return 0; }
     int NumberOfAllies() override { return 0; }
-    std::vector<IDamageble*> CurrentDamageTarget(Units::Team team, engine::Vector3 point, float range) override {
+    std::vector<IDamageble*> CurrentDamageTarget(Units::Team team, engine::Vector3 point,
+                                                 float range) override {
         std::vector<IDamageble*> found;
         for (FakeTarget* target : targets) {
             if (Counts(*target) && target->Team() != team &&

@@ -88,7 +88,8 @@ TEST_F(UnitDetectorTest, QueriesAskForTheSideGivenFromTheDetectorsOwnPosition) {
     EXPECT_FALSE(detector->IsAnyTargets(Team::Enemies));
 }
 
-TEST_F(UnitDetectorTest, DistanceToTheShootingTargetRunsFromTheGivenTransformToTheBodyPointFacingTheDetector) {
+TEST_F(UnitDetectorTest,
+       DistanceToTheShootingTargetRunsFromTheGivenTransformToTheBodyPointFacingTheDetector) {
     EXPECT_EQ(detector->DistanceToCurrentShootingTarget(Team::Enemies, detector->GetTransform()),
               std::numeric_limits<float>::infinity());
 

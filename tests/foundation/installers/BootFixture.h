@@ -39,6 +39,8 @@
 #include "foundation/screens/LoadingScreen.h"
 #include "foundation/screens/UIScreensController.h"
 #include "foundation/sound/EngineEventsHandler.h"
+#include "lobby/screens/LobbyScreen.h"
+#include "lobby/shelf/ContactItemsPanel.h"
 
 namespace Game::Scripts::Installers::Testing {
 
@@ -103,6 +105,7 @@ protected:
             engine::GameObject& object = scene.CreateRoot("SceneContext");
             auto& installer = object.AddComponent<LobbyInstaller>();
             object.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
+            scene.CreateRoot("Shelf").AddComponent<Lobby::ContactItemsPanel>();
         });
     }
 
@@ -181,6 +184,9 @@ private:
                 if (onLoadingScreenOpens) onLoadingScreenOpens();
             });
         }
+        engine::GameObject& lobbyScreen = scene.CreateRoot("LobbyScreen");
+        lobbyScreen.AddComponent<engine::CanvasGroup>();
+        lobbyScreen.AddComponent<UI::LobbyScreen>();
     }
 };
 
