@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITypes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITypes.h"
 #include "lobby/screens/LobbyScreen.h"
 #include "lobby/shelf/ShelfRules.h"
 #include "services/ads/IAdsController.h"
@@ -104,7 +104,8 @@ void ContactItemCanvas::OnClick(bool isReward, bool enoughMoney) {
         return;
     }
     if (_lobbyScreen && _target) {
-        _lobbyScreen->ShowWarning(std::string(Scripts::Lobby::notEnoughMoneyWarning), _target->GetTransform());
+        _lobbyScreen->ShowWarning(std::string(Scripts::Lobby::notEnoughMoneyWarning),
+                                  _target->GetTransform());
     }
 }
 

@@ -38,9 +38,10 @@ public:
 
     void Construct(engine::Camera& camera);
 
-    void SetupCanvas(int openLevel, int level, int cost, bool canTryBuy, bool isLock, LobbyScreen& lobbyScreen,
-                     bool enoughMoney, engine::Transform& target, Scripts::Services::IAdsController& adsController,
-                     std::function<void()> onBuy, bool isReward, bool isBought);
+    void SetupCanvas(int openLevel, int level, int cost, bool canTryBuy, bool isLock,
+                     LobbyScreen& lobbyScreen, bool enoughMoney, engine::Transform& target,
+                     Scripts::Services::IAdsController& adsController, std::function<void()> onBuy,
+                     bool isReward, bool isBought);
     // The loaded icon while a rewarded ad is ready to show, the loading icon otherwise.
     void ProcessRewardIcon(const Scripts::Services::IAdsController& adsController);
     void BuyCanvasUpdate();

@@ -33,8 +33,9 @@ constexpr int boosterLevel = 1;
 constexpr float warningFadeSeconds = 1.0f;
 
 std::string PlacementOf(DroneWeaponType weaponType) {
-    return std::string(weaponType == DroneWeaponType::SpecialRocket ? LobbyScreen::AnalyticNameKamikazeReward
-                                                                    : LobbyScreen::AnalyticNameAirstrikeReward);
+    return std::string(weaponType == DroneWeaponType::SpecialRocket
+                           ? LobbyScreen::AnalyticNameKamikazeReward
+                           : LobbyScreen::AnalyticNameAirstrikeReward);
 }
 
 void SetInteractable(BoosterBtn& booster, bool state) {
@@ -79,8 +80,10 @@ void LobbyScreen::Start() {
         Open();
         SetupBoosters();
     });
-    if (arrows.size() > 0 && arrows[0]) arrows[0]->OnClick().AddListener(*this, [this] { _onArrowClick.Execute(-1); });
-    if (arrows.size() > 1 && arrows[1]) arrows[1]->OnClick().AddListener(*this, [this] { _onArrowClick.Execute(1); });
+    if (arrows.size() > 0 && arrows[0])
+        arrows[0]->OnClick().AddListener(*this, [this] { _onArrowClick.Execute(-1); });
+    if (arrows.size() > 1 && arrows[1])
+        arrows[1]->OnClick().AddListener(*this, [this] { _onArrowClick.Execute(1); });
 }
 
 void LobbyScreen::SetupBoosters() {
@@ -141,17 +144,18 @@ void LobbyScreen::OnBoosterClick(BoosterBtn& btn, DroneWeaponType weaponType, co
             if (booster && started.Placement == placement) SetInteractable(*booster, false);
         });
     _adsController->ShowReward(placement);
-    _adsController->OnRewardHide().First().Subscribe(*this, [this, booster, weaponType, placement](bool earned) {
-        if (!booster) return;
-        SetInteractable(*booster, true);
-        if (!earned) return;
-        auto* entry = _dataController->Data().GetSpecialWeaponItemData(weaponType);
-        if (entry == nullptr) return;
-        engine::Log::Info("Booster reward: " + placement);
-        entry->AmmoCount += 1;
-        _dataController->Save();
-        booster->FillNumber(entry->AmmoCount);
-    });
+    _adsController->OnRewardHide().First().Subscribe(
+        *this, [this, booster, weaponType, placement](bool earned) {
+            if (!booster) return;
+            SetInteractable(*booster, true);
+            if (!earned) return;
+            auto* entry = _dataController->Data().GetSpecialWeaponItemData(weaponType);
+            if (entry == nullptr) return;
+            engine::Log::Info("Booster reward: " + placement);
+            entry->AmmoCount += 1;
+            _dataController->Save();
+            booster->FillNumber(entry->AmmoCount);
+        });
 }
 
 void LobbyScreen::UpdateRewardButtonsActive(bool internetIsConnected) {

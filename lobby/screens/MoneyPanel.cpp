@@ -47,13 +47,13 @@ void MoneyPanel::UpdateMoneyView(bool isImmidiatly) {
     // hold every sum of the 32-bit range.
     const double from = _currentMoney;
     const double to = money;
-    _tween = engine::Tween::Value(0.0f, 1.0f, CountSeconds,
-                                  [this, from, to](float share) { Show(FormatWhole(from + (to - from) * share)); })
-                 .OnComplete([this] {
-                     const int settled = _dataController->Data().Money;
-                     Show(std::to_string(settled));
-                     _currentMoney = settled;
-                 });
+    _tween = engine::Tween::Value(0.0f, 1.0f, CountSeconds, [this, from, to](float share) {
+                 Show(FormatWhole(from + (to - from) * share));
+             }).OnComplete([this] {
+        const int settled = _dataController->Data().Money;
+        Show(std::to_string(settled));
+        _currentMoney = settled;
+    });
 }
 
 void MoneyPanel::Show(const std::string& text) {

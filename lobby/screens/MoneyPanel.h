@@ -16,7 +16,6 @@ namespace engine {
 class Text;
 }  // namespace engine
 
-
 namespace Game::UI {
 
 class UIScreen;

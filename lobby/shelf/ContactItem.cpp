@@ -129,10 +129,10 @@ void ContactItem::SetRotation(bool state) {
     _rotationTween.Kill();
     if (!state) return;
     // From wherever the view root stands, a full turn about the item's vertical axis per period.
-    _rotationTween = engine::Tween::LocalRotate(ViewRoot(), {0.0f, 360.0f, 0.0f}, SpinPeriod,
-                                                engine::RotateMode::AddLocal)
-                         .SetEase(engine::Ease::Linear)
-                         .SetLoops(-1);
+    _rotationTween =
+        engine::Tween::LocalRotate(ViewRoot(), {0.0f, 360.0f, 0.0f}, SpinPeriod, engine::RotateMode::AddLocal)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1);
 }
 
 bool ContactItem::IsSpinning() const {

@@ -41,7 +41,8 @@ struct DroneKind {
     static const Data* Find(const Configs::DronesConfig& config, int id) { return config.GetDroneData(id); }
     static Infrastructure::ItemData* Entry(PlayerData& data, int id) { return data.GetDroneItemData(id); }
     static const engine::TemplateHandle& Model(const Data& data) {
-        return data.DroneAlternativeViewPrefab.IsSet() ? data.DroneAlternativeViewPrefab : data.DroneViewPrefab;
+        return data.DroneAlternativeViewPrefab.IsSet() ? data.DroneAlternativeViewPrefab
+                                                       : data.DroneViewPrefab;
     }
     // Two watched ads unlock a drone.
     static std::string RewardCounter(PlayerData& data, int id) {
@@ -53,8 +54,12 @@ struct DroneKind {
 struct MachineGunKind {
     using Data = Configs::MachineGunData;
     static constexpr const char* name = "machine gun";
-    static const Data* Find(const Configs::DronesConfig& config, int id) { return config.GetMachineGunData(id); }
-    static Infrastructure::ItemData* Entry(PlayerData& data, int id) { return data.GetMachineGunItemData(id); }
+    static const Data* Find(const Configs::DronesConfig& config, int id) {
+        return config.GetMachineGunData(id);
+    }
+    static Infrastructure::ItemData* Entry(PlayerData& data, int id) {
+        return data.GetMachineGunItemData(id);
+    }
     static const engine::TemplateHandle& Model(const Data& data) { return data.ViewPrefab; }
     static std::string RewardCounter(PlayerData&, int) { return "0/1"; }
 };
@@ -84,10 +89,13 @@ void ContactItemsPanel::DescribeFields(engine::FieldTable<ContactItemsPanel>& t)
     t.Field("item", &ContactItemsPanel::item);
 }
 
-void ContactItemsPanel::Construct(UI::LobbyScreen& lobbyScreen, Infrastructure::IPlayerDataController& dataController,
+void ContactItemsPanel::Construct(UI::LobbyScreen& lobbyScreen,
+                                  Infrastructure::IPlayerDataController& dataController,
                                   Infrastructure::IVibrationController& vibrationController,
-                                  const Configs::DronesConfig& dronesConfig, Services::IAdsController& adsController,
-                                  Infrastructure::ISoundController& soundController, engine::di::Resolver& resolver) {
+                                  const Configs::DronesConfig& dronesConfig,
+                                  Services::IAdsController& adsController,
+                                  Infrastructure::ISoundController& soundController,
+                                  engine::di::Resolver& resolver) {
     _lobbyScreen = &lobbyScreen;
     _dataController = &dataController;
     _vibrationController = &vibrationController;
@@ -159,7 +167,8 @@ void ContactItemsPanel::AddItem(int id, const Action& buyAction, engine::Vector3
     if (data == nullptr || entry == nullptr) {
         // Such an item cannot be shown or bought; the others still are.
         engine::Log::Error("ContactItemsPanel on '" + GetGameObject().Path() + "': " + Kind::name + " " +
-                           std::to_string(id) + (data == nullptr ? " is not in the catalogue" : " has no saved purchase status") +
+                           std::to_string(id) +
+                           (data == nullptr ? " is not in the catalogue" : " has no saved purchase status") +
                            ", so it is left off the shelf");
         return;
     }
@@ -209,8 +218,8 @@ void ContactItemsPanel::AddItem(int id, const Action& buyAction, engine::Vector3
 
     if (UI::ContactItemCanvas* card = added.canvas.Get()) {
         card->SetupCanvas(data->levelToOpen, data->level, data->cost, open && !entry->IsPurchased, !open,
-                          *_lobbyScreen, record.Money >= data->cost, added.GetTransform(), *_adsController, tryBuy,
-                          data->isReward, entry->IsPurchased);
+                          *_lobbyScreen, record.Money >= data->cost, added.GetTransform(), *_adsController,
+                          tryBuy, data->isReward, entry->IsPurchased);
         if (data->isReward && !entry->IsPurchased) card->ShowRewardCounter(Kind::RewardCounter(record, id));
         if (!open && !IsFree(offer)) card->RewardLock(data->levelToOpen);
     } else {
@@ -221,8 +230,9 @@ void ContactItemsPanel::AddItem(int id, const Action& buyAction, engine::Vector3
     if (open && entry->IsPurchased) _currentIndex = page.Index();
 }
 
-void ContactItemsPanel::AddDroneItem(int id, Action buyAction, engine::Vector3 localSize, engine::Vector3 localEuler,
-                                     engine::Vector3 localOffset, Action onDragStart, Action onDragEnd,
+void ContactItemsPanel::AddDroneItem(int id, Action buyAction, engine::Vector3 localSize,
+                                     engine::Vector3 localEuler, engine::Vector3 localOffset,
+                                     Action onDragStart, Action onDragEnd,
                                      engine::Observable<Services::AdsEventData> onRewardHide) {
     AddItem<DroneKind>(id, buyAction, localSize, localEuler, localOffset, nullptr, onDragStart, onDragEnd,
                        onRewardHide);
@@ -231,17 +241,19 @@ void ContactItemsPanel::AddDroneItem(int id, Action buyAction, engine::Vector3 l
 void ContactItemsPanel::AddMachineGunItem(int id, Action buyAction, engine::Vector3 localSize,
                                           engine::Vector3 localEuler, engine::Vector3 localOffset,
                                           std::vector<engine::Vector3> rocketPositions, Action onDragStart,
-                                          Action onDragEnd, engine::Observable<Services::AdsEventData> onRewardHide) {
+                                          Action onDragEnd,
+                                          engine::Observable<Services::AdsEventData> onRewardHide) {
     AddItem<MachineGunKind>(id, buyAction, localSize, localEuler, localOffset, &rocketPositions, onDragStart,
                             onDragEnd, onRewardHide);
 }
 
-void ContactItemsPanel::AddRocketItem(int id, Action buyAction, engine::Vector3 localSize, engine::Vector3 localEuler,
-                                      engine::Vector3 localOffset, std::vector<engine::Vector3> rocketPositions,
-                                      Action onDragStart, Action onDragEnd,
+void ContactItemsPanel::AddRocketItem(int id, Action buyAction, engine::Vector3 localSize,
+                                      engine::Vector3 localEuler, engine::Vector3 localOffset,
+                                      std::vector<engine::Vector3> rocketPositions, Action onDragStart,
+                                      Action onDragEnd,
                                       engine::Observable<Services::AdsEventData> onRewardHide) {
-    AddItem<RocketKind>(id, buyAction, localSize, localEuler, localOffset, &rocketPositions, onDragStart, onDragEnd,
-                        onRewardHide);
+    AddItem<RocketKind>(id, buyAction, localSize, localEuler, localOffset, &rocketPositions, onDragStart,
+                        onDragEnd, onRewardHide);
 }
 
 void ContactItemsPanel::FIllEmpty() {
@@ -257,8 +269,9 @@ void ContactItemsPanel::FIllEmpty() {
 }
 
 void ContactItemsPanel::UpdatePage(bool isImmediately) {
-    const engine::Vector3 target = _defaultPosition + engine::Vector3::right * (ContactItemsPage::PageOffset *
-                                                                               static_cast<float>(_currentIndex));
+    const engine::Vector3 target =
+        _defaultPosition +
+        engine::Vector3::right * (ContactItemsPage::PageOffset * static_cast<float>(_currentIndex));
     if (isImmediately) {
         GetTransform().SetPosition(target);
     } else {
@@ -328,7 +341,9 @@ void ContactItemsPanel::TryBuy(int id, const Action& buyAction,
             engine::Ref<ContactItem> handle = interactiveItem;
             // A frame later, so the buy action's own handler of the same close has recorded the ad.
             onRewardHide
-                .Where([](const AdsEventData& event) { return event.AdsType == Services::AdsEventName::Rewarded; })
+                .Where([](const AdsEventData& event) {
+                    return event.AdsType == Services::AdsEventName::Rewarded;
+                })
                 .First()
                 .Delay(0.0)
                 .Subscribe(interactiveItem, [this, handle, id](const AdsEventData& event) {
@@ -351,8 +366,9 @@ void ContactItemsPanel::TryBuy(int id, const Action& buyAction,
 }
 
 void ContactItemsPanel::TryDroneBuy(int id, const Action& buyAction,
-                                    const engine::Observable<Services::AdsEventData>& onRewardHide, bool isBought,
-                                    const Configs::DroneData& currentData, ContactItem& interactiveItem) {
+                                    const engine::Observable<Services::AdsEventData>& onRewardHide,
+                                    bool isBought, const Configs::DroneData& currentData,
+                                    ContactItem& interactiveItem) {
     TryBuy<DroneKind>(id, buyAction, onRewardHide, isBought, currentData, interactiveItem);
 }
 
@@ -364,8 +380,9 @@ void ContactItemsPanel::TryMachineGunBuy(int id, const Action& buyAction,
 }
 
 void ContactItemsPanel::TryRocketBuy(int id, const Action& buyAction,
-                                     const engine::Observable<Services::AdsEventData>& onRewardHide, bool isBought,
-                                     const Configs::RocketData& currentData, ContactItem& interactiveItem) {
+                                     const engine::Observable<Services::AdsEventData>& onRewardHide,
+                                     bool isBought, const Configs::RocketData& currentData,
+                                     ContactItem& interactiveItem) {
     TryBuy<RocketKind>(id, buyAction, onRewardHide, isBought, currentData, interactiveItem);
 }
 

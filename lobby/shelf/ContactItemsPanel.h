@@ -12,13 +12,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/di/Resolver.h"
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ReactiveCommand.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/di/Resolver.h"
 #include "foundation/configs/DronesConfig.h"
 #include "foundation/data/IPlayerDataController.h"
 #include "foundation/sound/ISoundController.h"
@@ -145,8 +145,9 @@ private:
     void DragStartChecks(const Action& onDragStart, ContactItem& interactiveItem,
                          const typename Kind::Data& currentData);
     template <class Kind>
-    void TryBuy(int id, const Action& buyAction, const engine::Observable<Services::AdsEventData>& onRewardHide,
-                bool isBought, const typename Kind::Data& currentData, ContactItem& interactiveItem);
+    void TryBuy(int id, const Action& buyAction,
+                const engine::Observable<Services::AdsEventData>& onRewardHide, bool isBought,
+                const typename Kind::Data& currentData, ContactItem& interactiveItem);
 
     ContactItem& MakeItem();
     // The last page, after adding one when there is none or the last is full.

@@ -11,8 +11,10 @@
 
 namespace Game::Scripts::Lobby {
 
-void DroneShelfStage::Construct(ContactItemsPanel& panel, Infrastructure::IPlayerDataController& dataController,
-                                const Configs::DronesConfig& dronesConfig, Services::IAdsController& adsController) {
+void DroneShelfStage::Construct(ContactItemsPanel& panel,
+                                Infrastructure::IPlayerDataController& dataController,
+                                const Configs::DronesConfig& dronesConfig,
+                                Services::IAdsController& adsController) {
     _panel = &panel;
     _dataController = &dataController;
     _dronesConfig = &dronesConfig;
@@ -49,16 +51,16 @@ void DroneShelfStage::BuyDrone(int id) {
         _dataController->BuyDrone(id);
         return;
     }
-    _adsController->ShowReward(
-        drone->forAnalyticName,
-        [this, id] {
-            Infrastructure::DroneItemData* entry = _dataController->Data().GetDroneItemData(id);
-            if (entry == nullptr) return;
-            entry->SeenCountAds += 1;
-            if (entry->SeenCountAds >= DroneRewardAds) entry->IsPurchased = true;
-            _dataController->Save();
-        },
-        {});
+    _adsController->ShowReward(drone->forAnalyticName,
+                               [this, id] {
+                                   Infrastructure::DroneItemData* entry =
+                                       _dataController->Data().GetDroneItemData(id);
+                                   if (entry == nullptr) return;
+                                   entry->SeenCountAds += 1;
+                                   if (entry->SeenCountAds >= DroneRewardAds) entry->IsPurchased = true;
+                                   _dataController->Save();
+                               },
+                               {});
 }
 
 }  // namespace Game::Scripts::Lobby
