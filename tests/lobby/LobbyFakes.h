@@ -37,7 +37,8 @@ public:
     const engine::IReadOnlyReactiveProperty<bool>& AdShowing() const override { return showing; }
     const engine::IObservable<Scripts::Services::AdsType>& OnAdsLoaded() const override { return loaded; }
     Scripts::Services::AdsLoadingStage RewardLoadingStage() const override {
-        return ready ? Scripts::Services::AdsLoadingStage::ReadyToShow : Scripts::Services::AdsLoadingStage::Loading;
+        return ready ? Scripts::Services::AdsLoadingStage::ReadyToShow
+                     : Scripts::Services::AdsLoadingStage::Loading;
     }
     const engine::IObservable<bool>& OnRewardHide() const override { return hide; }
     bool IsRewardedAvailable() const override {

@@ -58,7 +58,8 @@ inline engine::WorldSettings TwentiethSecondFrames() {
 
 class BindingInstaller final : public engine::di::IInstaller {
 public:
-    explicit BindingInstaller(std::function<void(engine::di::ScopeBuilder&)> install) : install(std::move(install)) {}
+    explicit BindingInstaller(std::function<void(engine::di::ScopeBuilder&)> install)
+        : install(std::move(install)) {}
     void InstallBindings(engine::di::ScopeBuilder& builder) override { install(builder); }
 
 private:
@@ -92,7 +93,8 @@ protected:
     }
 
     // A catalogue entry with its saved status entry.
-    Configs::DroneData& AddDrone(int levelToOpen, int cost, bool isReward, bool purchased = false, int seenAds = 0) {
+    Configs::DroneData& AddDrone(int levelToOpen, int cost, bool isReward, bool purchased = false,
+                                 int seenAds = 0) {
         Configs::DroneData drone;
         drone.ID = static_cast<int>(catalogue.dronesData.size());
         drone.DroneViewPrefab = model;
@@ -141,8 +143,8 @@ protected:
             panel->AddDroneItem(
                 drone.ID, [this, id = drone.ID] { journal.push_back("buy " + std::to_string(id)); },
                 {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, engine::Vector3::zero,
-                [this] { journal.push_back("drag start action"); }, [this] { journal.push_back("drag end action"); },
-                ads.OnVideoAdsWatch().AsObservable());
+                [this] { journal.push_back("drag start action"); },
+                [this] { journal.push_back("drag end action"); }, ads.OnVideoAdsWatch().AsObservable());
         }
     }
 
@@ -182,14 +184,15 @@ protected:
     });
     engine::TemplateHandle padlock =
         TemplateOf("Padlock", [](engine::GameObject& root) { root.AddComponent<engine::MeshRenderer>(); });
-    engine::ParticleEffectHandle confetti = HandleTo<const engine::IObjectFactory, engine::ParticleEffectHandle>(
-        "Confetti", std::make_shared<engine::ObjectTemplate>("Confetti", [](engine::GameObject& root) {
-            auto& particles = root.AddComponent<engine::ParticleSystem>();
-            particles.SetDuration(0.2f);
-            particles.SetStartLifetime(0.2f);
-            particles.SetLoop(true);
-            particles.SetPlayOnAwake(false);
-        }));
+    engine::ParticleEffectHandle confetti =
+        HandleTo<const engine::IObjectFactory, engine::ParticleEffectHandle>(
+            "Confetti", std::make_shared<engine::ObjectTemplate>("Confetti", [](engine::GameObject& root) {
+                auto& particles = root.AddComponent<engine::ParticleSystem>();
+                particles.SetDuration(0.2f);
+                particles.SetStartLifetime(0.2f);
+                particles.SetLoop(true);
+                particles.SetPlayOnAwake(false);
+            }));
     engine::TemplateHandle itemTemplate = TemplateOf("ShelfItem", [this](engine::GameObject& root) {
         auto& item = root.AddComponent<ContactItem>();
         root.AddComponent<engine::BoxCollider>().SetSize({0.3f, 0.3f, 0.3f});

@@ -10,9 +10,9 @@
 namespace Game::Lobby::Testing {
 namespace {
 
-using ::testing::ElementsAre;
 using Scripts::Drone::DroneWeaponType;
 using Scripts::Infrastructure::SceneType;
+using ::testing::ElementsAre;
 
 class LobbyScreenTest : public LobbyFixture {
 protected:
@@ -81,7 +81,8 @@ TEST_F(LobbyScreenTest, one_internet_check_two_seconds_after_start_decides_until
     EXPECT_TRUE(Interactable(*airStrike));
 }
 
-TEST_F(LobbyScreenTest, a_booster_click_asks_for_an_ad_locks_its_button_while_shown_and_adds_a_charge_when_earned) {
+TEST_F(LobbyScreenTest,
+       a_booster_click_asks_for_an_ad_locks_its_button_while_shown_and_adds_a_charge_when_earned) {
     BuildAtLevel(2);
     LoadLobby();
     ads.ready = true;

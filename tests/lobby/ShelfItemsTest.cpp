@@ -17,8 +17,8 @@ using ::testing::ElementsAre;
 
 // The view root's turn about the vertical axis, in degrees within [0, 360).
 float Yaw(const ContactItem& item) {
-    const engine::Vector3 forward = item.GetGameObject().GetChild(0).GetTransform().LocalRotation() *
-                                    engine::Vector3::forward;
+    const engine::Vector3 forward =
+        item.GetGameObject().GetChild(0).GetTransform().LocalRotation() * engine::Vector3::forward;
     float degrees = std::atan2(forward.x, forward.z) * 180.0f / 3.14159265f;
     return degrees < 0.0f ? degrees + 360.0f : degrees;
 }
@@ -62,24 +62,29 @@ TEST_P(ShelfItemView, shows_usable_locked_or_greyed_by_level_and_price) {
 
     ASSERT_NE(item.CurrentView(), nullptr);
     const std::string view = item.CurrentView()->Name();
-    const std::string look = view == "Padlock" ? "padlock" : item.DisabledView() != nullptr ? "greyed" : "model";
+    const std::string look = view == "Padlock"                ? "padlock"
+                             : item.DisabledView() != nullptr ? "greyed"
+                                                              : "model";
     EXPECT_EQ(look, c.look);
     EXPECT_EQ(item.isAvailableToUse, c.usable);
     EXPECT_EQ(data.data.GetDroneItemData(0)->IsPurchased, c.owned);
     const float before = Yaw(item);
     Frames(20);
-    EXPECT_EQ(std::abs(Yaw(item) - before) > 1.0f, c.spins) << "turned from " << before << " to " << Yaw(item);
+    EXPECT_EQ(std::abs(Yaw(item) - before) > 1.0f, c.spins)
+        << "turned from " << before << " to " << Yaw(item);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShelfItemView,
-                         ::testing::Values(ViewCase{"free_open", 4, 0, false, "model", true, true, true},
-                                           ViewCase{"free_locked", 6, 0, false, "padlock", false, true, false},
-                                           ViewCase{"paid_locked", 6, 300, false, "greyed", false, false, true},
-                                           ViewCase{"rewarded_locked", 6, 0, true, "greyed", false, false, true},
-                                           ViewCase{"paid_open", 3, 300, false, "model", true, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShelfItemView,
+    ::testing::Values(ViewCase{"free_open", 4, 0, false, "model", true, true, true},
+                      ViewCase{"free_locked", 6, 0, false, "padlock", false, true, false},
+                      ViewCase{"paid_locked", 6, 300, false, "greyed", false, false, true},
+                      ViewCase{"rewarded_locked", 6, 0, true, "greyed", false, false, true},
+                      ViewCase{"paid_open", 3, 300, false, "model", true, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShelfItems, a_greyed_item_hides_its_view_behind_a_copy_in_the_disabled_material_with_particles_stopped) {
+TEST_F(ShelfItems,
+       a_greyed_item_hides_its_view_behind_a_copy_in_the_disabled_material_with_particles_stopped) {
     data.data.Level = 4;
     AddDrone(6, 300, false);
     Build();
@@ -109,17 +114,17 @@ TEST_F(ShelfItems, a_greyed_item_hides_its_view_behind_a_copy_in_the_disabled_ma
 TEST_F(ShelfItems, cards_show_level_price_button_and_reward_counters) {
     data.data.Level = 4;
     data.data.Money = 100;
-    AddDrone(0, 0, false);                // free: level shown, no button
-    AddDrone(2, 300, false);              // paid, short of money
-    AddDrone(2, 0, true, false, 1);       // rewarded after one ad
-    AddDrone(8, 0, true);                 // rewarded and locked
+    AddDrone(0, 0, false);           // free: level shown, no button
+    AddDrone(2, 300, false);         // paid, short of money
+    AddDrone(2, 0, true, false, 1);  // rewarded after one ad
+    AddDrone(8, 0, true);            // rewarded and locked
     Build();
     AddDrones();
     AddGun(0, 0, true);
     panel->Clear();
     Frames(1);
-    panel->AddMachineGunItem(0, {}, {5, 5, 5}, {-45, 0, 0}, {0, 0.5f, -0.5f}, {{-0.1f, 0, 0}, {0.1f, 0, 0}}, {}, {},
-                             ads.OnVideoAdsWatch().AsObservable());
+    panel->AddMachineGunItem(0, {}, {5, 5, 5}, {-45, 0, 0}, {0, 0.5f, -0.5f}, {{-0.1f, 0, 0}, {0.1f, 0, 0}},
+                             {}, {}, ads.OnVideoAdsWatch().AsObservable());
     const UI::ContactItemCanvas& gun = *ItemAt(0, 0).canvas;
     EXPECT_TRUE(Shown(gun.numberOfRewards));
     EXPECT_EQ(gun.numberOfRewards->GetText(), "0/1");
@@ -156,7 +161,8 @@ TEST_F(ShelfItems, the_ad_icons_follow_the_rewarded_ad_loading_and_closing) {
     AddDrones();
     const UI::ContactItemCanvas& card = *ItemAt(0, 0).canvas;
     const auto icons = [&] {
-        return std::string(Shown(card.rewardLoadingIcon) ? "loading" : "") + (Shown(card.rewardLoadedIcon) ? "loaded" : "");
+        return std::string(Shown(card.rewardLoadingIcon) ? "loading" : "") +
+               (Shown(card.rewardLoadedIcon) ? "loaded" : "");
     };
     EXPECT_EQ(icons(), "loading");
     ads.Load();
@@ -181,7 +187,8 @@ TEST_F(ShelfItems, a_drag_that_misses_the_zone_floats_along_the_ray_and_returns_
     EXPECT_FALSE(item.GetComponent<engine::Collider>()->Enabled());
     EXPECT_FALSE(item.IsSpinning());
     item.OnDrag(PointerAt({3.0f, 3.0f, 0.0f}));
-    const engine::Ray ray = camera.ScreenPointToRay({ScreenOf({3.0f, 3.0f, 0.0f}).x, ScreenOf({3.0f, 3.0f, 0.0f}).y});
+    const engine::Ray ray =
+        camera.ScreenPointToRay({ScreenOf({3.0f, 3.0f, 0.0f}).x, ScreenOf({3.0f, 3.0f, 0.0f}).y});
     const engine::Vector3 floated = item.ViewRoot().Position();
     EXPECT_NEAR((floated - ray.GetPoint(5.0f)).Magnitude(), 0.0f, 1e-3f);
 
@@ -285,12 +292,13 @@ TEST_P(DragStartChecks, run_at_the_drag_start_with_the_first_warning_that_applie
     EXPECT_EQ(!journal.empty() && journal.front() == "drag start action", c.runsAction);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DragStartChecks,
-                         ::testing::Values(DragStartCase{"locked", 5, 300, false, true, "not ready", false},
-                                           DragStartCase{"rewarded_loading", 1, 0, true, false, "no ads to show", true},
-                                           DragStartCase{"paid_short", 1, 300, false, true, "not enough money", true},
-                                           DragStartCase{"affordable", 1, 50, false, false, "", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, DragStartChecks,
+    ::testing::Values(DragStartCase{"locked", 5, 300, false, true, "not ready", false},
+                      DragStartCase{"rewarded_loading", 1, 0, true, false, "no ads to show", true},
+                      DragStartCase{"paid_short", 1, 300, false, true, "not enough money", true},
+                      DragStartCase{"affordable", 1, 50, false, false, "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShelfItems, a_paid_drop_with_money_is_chosen_first_then_bought_and_its_confetti_goes_when_it_ends) {
     data.data.Money = 500;
@@ -314,7 +322,8 @@ TEST_F(ShelfItems, a_paid_drop_with_money_is_chosen_first_then_bought_and_its_co
 
     const auto confetti = [this] {
         int count = 0;
-        for (engine::GameObject* root : world.GetSceneManager().StartScene().Roots()) count += root->Name() == "Confetti";
+        for (engine::GameObject* root : world.GetSceneManager().StartScene().Roots())
+            count += root->Name() == "Confetti";
         return count;
     };
     EXPECT_EQ(confetti(), 1);
@@ -332,11 +341,13 @@ TEST_F(ShelfItems, a_rewarded_drop_waits_for_the_watched_ad_and_chooses_only_onc
     panel->AddDroneItem(
         0,
         [this] {
-            ads.ShowReward("Rw_Drone_0", [this] {
-                auto& entry = *data.data.GetDroneItemData(0);
-                entry.SeenCountAds += 1;
-                entry.IsPurchased = entry.SeenCountAds >= 2;
-            }, {});
+            ads.ShowReward("Rw_Drone_0",
+                           [this] {
+                               auto& entry = *data.data.GetDroneItemData(0);
+                               entry.SeenCountAds += 1;
+                               entry.IsPurchased = entry.SeenCountAds >= 2;
+                           },
+                           {});
         },
         {1, 1, 1}, {1, 1, 1}, {}, {}, {}, ads.OnVideoAdsWatch().AsObservable());
     Frames(1);

@@ -25,7 +25,7 @@ struct PlacementCase {
 
 TEST(ShelfPlacement, slots_are_a_back_row_of_three_and_a_front_row_of_two_two_units_apart_per_page) {
     const PlacementCase cases[] = {
-        {0, 0, {-0.32f, 0.0f, 0.08f}}, {1, 0, {0.0f, 0.0f, 0.08f}},  {2, 0, {0.33f, 0.0f, 0.08f}},
+        {0, 0, {-0.32f, 0.0f, 0.08f}},  {1, 0, {0.0f, 0.0f, 0.08f}},   {2, 0, {0.33f, 0.0f, 0.08f}},
         {3, 0, {-0.14f, 0.0f, -0.30f}}, {4, 0, {0.18f, 0.0f, -0.30f}}, {0, 1, {1.68f, 0.0f, 0.08f}},
         {4, 2, {4.18f, 0.0f, -0.30f}},
     };
@@ -49,7 +49,8 @@ TEST_F(ShelfPages, items_fill_pages_of_five_and_the_last_page_is_filled_with_emp
     for (int slot = 0; slot < 5; ++slot) {
         ContactItem& placed = ItemAt(1, slot);
         SCOPED_TRACE(placed.GetGameObject().Name());
-        EXPECT_EQ(placed.GetGameObject().Name(), slot < 2 ? "Item" + std::to_string(5 + slot) : "Empty" + std::to_string(slot));
+        EXPECT_EQ(placed.GetGameObject().Name(),
+                  slot < 2 ? "Item" + std::to_string(5 + slot) : "Empty" + std::to_string(slot));
         EXPECT_EQ(placed.isAvailableToUse, slot < 2);
         EXPECT_EQ(placed.canvas->emptyLockItem->ActiveSelf(), slot >= 2);
         ExpectNear(placed.GetTransform().LocalPosition(), Page::Placement(slot, 1));
@@ -92,7 +93,8 @@ TEST_F(ShelfPages, pages_move_along_world_right_so_each_page_comes_where_page_0_
     EXPECT_GT(panel->GetTransform().Position().x, panel->DefaultPosition().x);
     EXPECT_LT(panel->GetTransform().Position().x, panel->DefaultPosition().x + 2.0f);
     Frames(11);
-    ExpectNear(panel->GetTransform().Position(), panel->DefaultPosition() + engine::Vector3{2.0f, 0.0f, 0.0f});
+    ExpectNear(panel->GetTransform().Position(),
+               panel->DefaultPosition() + engine::Vector3{2.0f, 0.0f, 0.0f});
     ExpectNear(ItemAt(1, 0).GetTransform().Position(), firstSlot);
 
     screen->arrows[1]->Press();
@@ -160,8 +162,8 @@ TEST_F(ShelfPages, each_choice_vibrates_and_the_first_three_play_the_drone_gun_a
     Frames(1);
     journal.clear();
     for (int i = 0; i < 4; ++i) panel->OnChoose().Execute(0);
-    EXPECT_THAT(journal, ::testing::ElementsAre("vibrate", "sound: drone", "vibrate", "sound: machine gun", "vibrate",
-                                                "sound: rocket", "vibrate"));
+    EXPECT_THAT(journal, ::testing::ElementsAre("vibrate", "sound: drone", "vibrate", "sound: machine gun",
+                                                "vibrate", "sound: rocket", "vibrate"));
 }
 
 }  // namespace
