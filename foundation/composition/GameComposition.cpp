@@ -12,6 +12,7 @@
 #include "foundation/events/LevelEvents.h"
 #include "foundation/installers/ProjectInstaller.h"
 #include "foundation/sound/EngineEventsHandler.h"
+#include "lobby/composition/LobbyComponents.h"
 
 namespace Game::Composition {
 namespace {
@@ -43,6 +44,7 @@ void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
     RegisterBattlefieldComponents(registry);
     RegisterBattleUiComponents(registry);
+    RegisterLobbyComponents(registry);
 }
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,

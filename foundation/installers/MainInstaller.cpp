@@ -19,6 +19,7 @@
 #include "foundation/sound/EngineEventsHandler.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/sound/VibrationController.h"
+#include "lobby/screens/LobbyScreen.h"
 #include "services/ads/AdsController.h"
 
 namespace Game::Scripts::Installers {
@@ -43,6 +44,7 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::UIScreensController>().ResolvedAtStartUp();
     builder.BindFromHierarchy<UI::LoadingScreen>();
     builder.BindFromHierarchy<UI::DroneGameplayScreen>();
+    builder.BindFromHierarchy<UI::LobbyScreen>();
     builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();

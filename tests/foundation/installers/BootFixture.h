@@ -42,6 +42,8 @@
 #include "foundation/screens/LoadingScreen.h"
 #include "foundation/screens/UIScreensController.h"
 #include "foundation/sound/EngineEventsHandler.h"
+#include "lobby/screens/LobbyScreen.h"
+#include "lobby/shelf/ContactItemsPanel.h"
 
 namespace Game::Scripts::Installers::Testing {
 
@@ -109,6 +111,7 @@ protected:
             engine::GameObject& object = scene.CreateRoot("SceneContext");
             auto& installer = object.AddComponent<LobbyInstaller>();
             object.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
+            scene.CreateRoot("Shelf").AddComponent<Lobby::ContactItemsPanel>();
         });
     }
 
@@ -204,6 +207,9 @@ private:
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::BetweenWavesScreen>();
         }
+        engine::GameObject& lobbyScreen = scene.CreateRoot("LobbyScreen");
+        lobbyScreen.AddComponent<engine::CanvasGroup>();
+        lobbyScreen.AddComponent<UI::LobbyScreen>();
     }
 };
 
