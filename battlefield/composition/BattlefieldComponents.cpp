@@ -7,6 +7,7 @@
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/buildings/ExplodingObject.h"
 #include "battlefield/installers/UnitAnimationInstaller.h"
+#include "battlefield/registry/ILevelUnitsContainer.h"
 #include "battlefield/installers/UnitInstaller.h"
 #include "battlefield/units/ShootingController.h"
 #include "battlefield/units/UnitController.h"
