@@ -47,7 +47,8 @@ void HumanoidBehavior::Construct(engine::Camera& camera, Infrastructure::LevelEv
                                  Infrastructure::IBehaviourController& behaviourController,
                                  UnitController& unitController, UnitDetector& unitDetector,
                                  ShootingController& shootingController,
-                                 Infrastructure::ILevelUnitsContainer& unitsContainer, engine::NavMeshAgent& agent,
+                                 Infrastructure::ILevelUnitsContainer& unitsContainer,
+                                 engine::NavMeshAgent& agent,
                                  std::vector<UnitAnimationController*> animationControllers,
                                  engine::Random& random) {
     if (animationControllers.size() != 1) {
@@ -94,12 +95,12 @@ std::shared_ptr<Brisko::Fsm::State> HumanoidBehavior::GetActualState() {
             break;
     }
     const engine::Ref<UnitController> unit = _unitController;
-    return Brisko::Fsm::State::Simple(
-        idleStateName,
-        [unit] {
-            if (unit) unit->StopMoving(engine::Vector3::zero, AnimationSeed::Common);
-        },
-        {}, {});
+    return Brisko::Fsm::State::Simple(idleStateName,
+                                      [unit] {
+                                          if (unit)
+                                              unit->StopMoving(engine::Vector3::zero, AnimationSeed::Common);
+                                      },
+                                      {}, {});
 }
 
 void HumanoidBehavior::SetupObjectBehavior() {

@@ -12,7 +12,8 @@ void PatrolPlace::Construct(engine::Random& random) {
     _random = &random;
 }
 
-void PatrolPlace::StartMovementToPlace(UnitController& unitController, engine::CompositeDisposable& disposable,
+void PatrolPlace::StartMovementToPlace(UnitController& unitController,
+                                       engine::CompositeDisposable& disposable,
                                        std::function<void()> onPatrolEnd) {
     const float stay = _random->Range(MinStaySeconds, MaxStaySeconds);
     unitController.Patrol(GetTransform().Position(), disposable, stay, std::move(onPatrolEnd));

@@ -16,7 +16,8 @@ FollowEnemyState::FollowEnemyState(UnitController& unitController, UnitDetector&
       _detector(detector),
       _enemyTeam(enemyTeam),
       _distanceToTarget(std::numeric_limits<float>::infinity()) {
-    _deathSubscription = unitController.OnDeath().First().Subscribe(unitController, [this] { _disposable.Clear(); });
+    _deathSubscription =
+        unitController.OnDeath().First().Subscribe(unitController, [this] { _disposable.Clear(); });
 }
 
 FollowEnemyState::~FollowEnemyState() {
@@ -31,7 +32,8 @@ void FollowEnemyState::OnEnable() {
         if (IDamageble* target = detector->CurrentDamageTarget(_enemyTeam)) {
             _target = engine::Ref<IDamageble>(target);
             // Aimed once: a target that moves is not chased.
-            unit->MoveToPoint(target->CharacterTransform(unit->GetTransform().Position()), AnimationSeed::Common);
+            unit->MoveToPoint(target->CharacterTransform(unit->GetTransform().Position()),
+                              AnimationSeed::Common);
         }
     }
     _distanceToTarget = std::numeric_limits<float>::infinity();
@@ -53,7 +55,8 @@ bool FollowEnemyState::OnUpdate() {
 
 void FollowEnemyState::OnDisable() {
     _disposable.Clear();
-    if (UnitController* unit = _unitController.Get()) unit->StopMoving(engine::Vector3::zero, AnimationSeed::Common);
+    if (UnitController* unit = _unitController.Get())
+        unit->StopMoving(engine::Vector3::zero, AnimationSeed::Common);
     _onFollowEndEvent.Execute();
 }
 

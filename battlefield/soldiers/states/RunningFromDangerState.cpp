@@ -39,7 +39,8 @@ bool RunningFromDangerState::IsScary() const {
 void RunningFromDangerState::UpdateScaryCenter(const Drone::HitData& scaryEpicenter) {
     const UnitController* unit = _controller.Get();
     if (!unit) return;
-    if (engine::Vector3::Distance(unit->GetTransform().Position(), scaryEpicenter.point) >= ScaringDistance) return;
+    if (engine::Vector3::Distance(unit->GetTransform().Position(), scaryEpicenter.point) >= ScaringDistance)
+        return;
     _lastScaryCenter = scaryEpicenter.point;
     _enteringTime = unit->TimeSinceStart();
     _hasImpact = true;
