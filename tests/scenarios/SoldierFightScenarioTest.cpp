@@ -73,8 +73,10 @@ TEST_F(SoldierFight, the_first_levels_soldiers_fight_each_other) {
         const auto patrolPlaces = FightSceneComponents<Scripts::Units::PatrolPlace>(scene);
         EXPECT_GE(workPlaces.size(), 2u);
         EXPECT_GE(patrolPlaces.size(), 3u);
-        for (auto* place : workPlaces) EXPECT_TRUE(onMesh(place->GetTransform())) << place->GetGameObject().Path();
-        for (auto* place : patrolPlaces) EXPECT_TRUE(onMesh(place->GetTransform())) << place->GetGameObject().Path();
+        for (auto* place : workPlaces)
+            EXPECT_TRUE(onMesh(place->GetTransform())) << place->GetGameObject().Path();
+        for (auto* place : patrolPlaces)
+            EXPECT_TRUE(onMesh(place->GetTransform())) << place->GetGameObject().Path();
 
         const auto minds = FightSceneComponents<HumanoidBehavior>(scene);
         const auto bodies = FightSceneComponents<Scripts::Units::UnitController>(scene);
@@ -92,7 +94,8 @@ TEST_F(SoldierFight, the_first_levels_soldiers_fight_each_other) {
                 if (const auto* state = mind->Fsm()->StateCurrent()) statesSeen.insert(state->ToString());
             }
             dead = 0;
-            for (auto* body : FightSceneComponents<Scripts::Units::UnitController>(scene)) dead += body->IsDead() ? 1 : 0;
+            for (auto* body : FightSceneComponents<Scripts::Units::UnitController>(scene))
+                dead += body->IsDead() ? 1 : 0;
         }
         EXPECT_TRUE(statesSeen.count("FollowEnemyState")) << ::testing::PrintToString(statesSeen);
         EXPECT_TRUE(statesSeen.count("Shooting")) << ::testing::PrintToString(statesSeen);

@@ -78,26 +78,27 @@ TEST_P(Fight, leaves_idle_follows_shoots_and_returns) {
     EXPECT_FALSE(soldier.soldier.weapon->CanShoot);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Fight,
-    ::testing::Values(FightCase{"ally_attacker_near", Side::Ally, false, 5.0f, true},
-                      FightCase{"ally_attacker_mid", Side::Ally, false, 12.0f, true},
-                      FightCase{"ally_attacker_far", Side::Ally, false, 25.0f, true},
-                      FightCase{"ally_defender_near", Side::Ally, true, 5.0f, true},
-                      FightCase{"ally_defender_mid", Side::Ally, true, 12.0f, true},
-                      FightCase{"ally_defender_far", Side::Ally, true, 25.0f, false},
-                      FightCase{"enemy_attacker_near", Side::Enemy, false, 5.0f, true},
-                      FightCase{"enemy_attacker_far", Side::Enemy, false, 25.0f, true},
-                      FightCase{"enemy_defender_mid", Side::Enemy, true, 12.0f, true},
-                      FightCase{"enemy_defender_far", Side::Enemy, true, 25.0f, false}),
-    [](const ::testing::TestParamInfo<FightCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Fight,
+                         ::testing::Values(FightCase{"ally_attacker_near", Side::Ally, false, 5.0f, true},
+                                           FightCase{"ally_attacker_mid", Side::Ally, false, 12.0f, true},
+                                           FightCase{"ally_attacker_far", Side::Ally, false, 25.0f, true},
+                                           FightCase{"ally_defender_near", Side::Ally, true, 5.0f, true},
+                                           FightCase{"ally_defender_mid", Side::Ally, true, 12.0f, true},
+                                           FightCase{"ally_defender_far", Side::Ally, true, 25.0f, false},
+                                           FightCase{"enemy_attacker_near", Side::Enemy, false, 5.0f, true},
+                                           FightCase{"enemy_attacker_far", Side::Enemy, false, 25.0f, true},
+                                           FightCase{"enemy_defender_mid", Side::Enemy, true, 12.0f, true},
+                                           FightCase{"enemy_defender_far", Side::Enemy, true, 25.0f, false}),
+                         [](const ::testing::TestParamInfo<FightCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 using SoldierBehaviour = SoldierFixture;
 
 TEST_F(SoldierBehaviour, an_attacker_ignores_inactive_enemies_until_they_become_active) {
     const SoldierParts ally = Spawn(Side::Ally, {0.0f, 0.0f, 0.0f}, SeedFor(IdleTypes::Default));
-    const SoldierParts enemy = Spawn(Side::Base, {20.0f, 0.0f, 0.0f}, SeedFor(IdleTypes::Default), 1.0f,
-                                     Team::Enemies);
+    const SoldierParts enemy =
+        Spawn(Side::Base, {20.0f, 0.0f, 0.0f}, SeedFor(IdleTypes::Default), 1.0f, Team::Enemies);
     enemy.soldier.root->SetActive(false);
     StepTicks(5);
     EXPECT_EQ(ally.State(), "Idle");
@@ -110,8 +111,8 @@ TEST_F(SoldierBehaviour, the_sides_choose_targets_team_defence_and_the_burst_sta
     sceneController.defender = true;
     const SoldierParts ally = Spawn(Side::Ally, {-10.0f, 0.0f, 0.0f}, SeedFor(IdleTypes::Default));
     const SoldierParts enemy = Spawn(Side::Enemy, {10.0f, 0.0f, 10.0f}, SeedFor(IdleTypes::Default));
-    const SoldierParts neutral = Spawn(Side::Base, {10.0f, 0.0f, -10.0f}, SeedFor(IdleTypes::Default), 1.0f,
-                                       Team::Enemies);
+    const SoldierParts neutral =
+        Spawn(Side::Base, {10.0f, 0.0f, -10.0f}, SeedFor(IdleTypes::Default), 1.0f, Team::Enemies);
     StepTicks(1);
     struct Expect {
         const SoldierParts& parts;
@@ -128,7 +129,8 @@ TEST_F(SoldierBehaviour, the_sides_choose_targets_team_defence_and_the_burst_sta
         EXPECT_EQ(e.parts.soldier.weapon->Damage(), 1.0f);
         EXPECT_EQ(e.parts.Body().Team(), e.own);
         EXPECT_EQ(e.parts.behaviour->IsDefender(), e.defender);
-        EXPECT_EQ(e.parts.behaviour->Fsm()->StatesCollection().GetState("Shoot in player") != nullptr, e.bursts);
+        EXPECT_EQ(e.parts.behaviour->Fsm()->StatesCollection().GetState("Shoot in player") != nullptr,
+                  e.bursts);
     }
     EXPECT_EQ(ally.Body().CameraDetector(), nullptr);
 }

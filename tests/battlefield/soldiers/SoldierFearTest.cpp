@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/core/Destroy.h"
-
 #include "tests/battlefield/soldiers/SoldierFixture.h"
 
 namespace Game::Scripts::Units::Testing {
@@ -20,7 +19,9 @@ protected:
         hit.point = point;
         events.OnPlayerHit().Execute(hit);
     }
-    engine::Vector3 PositionOf(const SoldierParts& soldier) { return soldier.Body().GetTransform().Position(); }
+    engine::Vector3 PositionOf(const SoldierParts& soldier) {
+        return soldier.Body().GetTransform().Position();
+    }
 };
 
 TEST_F(Fear, an_impact_frightens_only_strictly_within_ten_metres) {

@@ -51,9 +51,12 @@ inline std::uint32_t SeedForFirstRoll(int roll) {
 
 inline std::uint32_t SeedFor(IdleTypes type) {
     switch (type) {
-        case IdleTypes::Default: return SeedForFirstRoll(0);
-        case IdleTypes::Worker: return SeedForFirstRoll(20);
-        case IdleTypes::Patrol: return SeedForFirstRoll(80);
+        case IdleTypes::Default:
+            return SeedForFirstRoll(0);
+        case IdleTypes::Worker:
+            return SeedForFirstRoll(20);
+        case IdleTypes::Patrol:
+            return SeedForFirstRoll(80);
     }
     return 0;
 }
@@ -73,7 +76,8 @@ protected:
             builder.BindInstance(effects);
             builder.BindInstance(events);
             builder.BindInstance<Infrastructure::ILevelUnitsContainer>(*registry);
-            builder.BindInterfaces<Infrastructure::BehaviourController, Infrastructure::IBehaviourController>();
+            builder
+                .BindInterfaces<Infrastructure::BehaviourController, Infrastructure::IBehaviourController>();
         });
         container.BuildProjectScope({projectInstaller.get()});
         source->Add("Start", [this](engine::Scene& scene, engine::World&) { FillStart(scene); });
@@ -107,52 +111,60 @@ protected:
         SoldierParts parts;
         Soldier& soldier = parts.soldier;
         engine::Random& random = randoms.emplace_back(seed);
-        const engine::ObjectTemplate soldierTemplate("soldier", [&parts, &soldier, hp, side,
-                                                                 &random](engine::GameObject& root) {
-            soldier.body = &root.AddComponent<UnitController>();
-            soldier.body->HP(hp);
-            auto& capsule = root.AddComponent<engine::CapsuleCollider>();
-            capsule.SetHeight(1.8f);
-            capsule.SetRadius(0.35f);
-            capsule.SetCenter({0.0f, 0.9f, 0.0f});
-            soldier.capsuleBody = &root.AddComponent<engine::Rigidbody>();
-            soldier.capsuleBody->SetIsKinematic(true);
-            soldier.agent = &root.AddComponent<engine::NavMeshAgent>();
-            soldier.agent->SetStoppingDistance(0.1f);
-            engine::GameObject& cameraDetector = root.CreateChild("CameraDetector");
-            cameraDetector.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
-            soldier.cameraDetector = &cameraDetector;
-            root.CreateChild("Detector").AddComponent<UnitDetector>().UpdateRadius(15.0f);
+        const engine::ObjectTemplate soldierTemplate(
+            "soldier", [&parts, &soldier, hp, side, &random](engine::GameObject& root) {
+                soldier.body = &root.AddComponent<UnitController>();
+                soldier.body->HP(hp);
+                auto& capsule = root.AddComponent<engine::CapsuleCollider>();
+                capsule.SetHeight(1.8f);
+                capsule.SetRadius(0.35f);
+                capsule.SetCenter({0.0f, 0.9f, 0.0f});
+                soldier.capsuleBody = &root.AddComponent<engine::Rigidbody>();
+                soldier.capsuleBody->SetIsKinematic(true);
+                soldier.agent = &root.AddComponent<engine::NavMeshAgent>();
+                soldier.agent->SetStoppingDistance(0.1f);
+                engine::GameObject& cameraDetector = root.CreateChild("CameraDetector");
+                cameraDetector.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
+                soldier.cameraDetector = &cameraDetector;
+                root.CreateChild("Detector").AddComponent<UnitDetector>().UpdateRadius(15.0f);
 
-            engine::GameObject& model = root.CreateChild("Model");
-            soldier.animator = &model.AddComponent<engine::Animator>(SoldierAnimator());
-            model.AddComponent<UnitAnimationController>();
-            engine::GameObject& torso = model.CreateChild("Torso");
-            torso.GetTransform().SetLocalPosition({0.0f, 1.1f, 0.0f});
-            torso.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.7f, 0.3f});
-            soldier.limbs.push_back(&torso.AddComponent<engine::Rigidbody>());
-            engine::GameObject& weapon = torso.CreateChild("Weapon");
-            soldier.weapon = &weapon.AddComponent<ShootingController>();
-            weapon.AddComponent<UnitEffectController>();
+                engine::GameObject& model = root.CreateChild("Model");
+                soldier.animator = &model.AddComponent<engine::Animator>(SoldierAnimator());
+                model.AddComponent<UnitAnimationController>();
+                engine::GameObject& torso = model.CreateChild("Torso");
+                torso.GetTransform().SetLocalPosition({0.0f, 1.1f, 0.0f});
+                torso.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.7f, 0.3f});
+                soldier.limbs.push_back(&torso.AddComponent<engine::Rigidbody>());
+                engine::GameObject& weapon = torso.CreateChild("Weapon");
+                soldier.weapon = &weapon.AddComponent<ShootingController>();
+                weapon.AddComponent<UnitEffectController>();
 
-            switch (side) {
-                case Side::Ally: parts.behaviour = &root.AddComponent<AllyController>(); break;
-                case Side::Enemy: parts.behaviour = &root.AddComponent<EnemyController>(); break;
-                case Side::Base: parts.behaviour = &root.AddComponent<HumanoidBehavior>(); break;
-            }
-            auto& ownRandom =
-                root.AddComponent<InstallerOf>([&random](engine::di::ScopeBuilder& builder) { builder.BindInstance(random); });
-            auto& unitInstaller = root.AddComponent<Installers::UnitInstaller>();
-            auto& animationInstaller = model.AddComponent<Installers::UnitAnimationInstaller>();
-            auto& context = root.AddComponent<engine::di::GameObjectContext>();
-            context.AddInstaller(ownRandom);
-            context.AddInstaller(unitInstaller);
-            context.AddInstaller(animationInstaller);
-        });
+                switch (side) {
+                    case Side::Ally:
+                        parts.behaviour = &root.AddComponent<AllyController>();
+                        break;
+                    case Side::Enemy:
+                        parts.behaviour = &root.AddComponent<EnemyController>();
+                        break;
+                    case Side::Base:
+                        parts.behaviour = &root.AddComponent<HumanoidBehavior>();
+                        break;
+                }
+                auto& ownRandom = root.AddComponent<InstallerOf>(
+                    [&random](engine::di::ScopeBuilder& builder) { builder.BindInstance(random); });
+                auto& unitInstaller = root.AddComponent<Installers::UnitInstaller>();
+                auto& animationInstaller = model.AddComponent<Installers::UnitAnimationInstaller>();
+                auto& context = root.AddComponent<engine::di::GameObjectContext>();
+                context.AddInstaller(ownRandom);
+                context.AddInstaller(unitInstaller);
+                context.AddInstaller(animationInstaller);
+            });
         engine::GameObject& root = SceneScope().Instantiate(soldierTemplate, position, engine::Quaternion{});
         soldier.root = &root;
         soldier.body->CameraDetector(soldier.cameraDetector.Get());
-        soldier.body->Team(side == Side::Ally ? Team::Player : side == Side::Enemy ? Team::Enemies : baseTeam);
+        soldier.body->Team(side == Side::Ally    ? Team::Player
+                           : side == Side::Enemy ? Team::Enemies
+                                                 : baseTeam);
         registry->AddUnit(*soldier.body);
         return parts;
     }

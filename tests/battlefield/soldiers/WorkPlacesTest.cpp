@@ -113,7 +113,8 @@ TEST_F(WorkPlaces, no_place_gives_an_empty_loop_and_no_move) {
     EXPECT_EQ(patroller.State(), "PatrolState");
     StepSeconds(1.0f);
     EXPECT_LT(engine::Vector3::Distance(worker.Body().GetTransform().Position(), {0.0f, 0.0f, 0.0f}), 0.1f);
-    EXPECT_LT(engine::Vector3::Distance(patroller.Body().GetTransform().Position(), {5.0f, 0.0f, 0.0f}), 0.1f);
+    EXPECT_LT(engine::Vector3::Distance(patroller.Body().GetTransform().Position(), {5.0f, 0.0f, 0.0f}),
+              0.1f);
 }
 
 TEST_F(WorkPlaces, a_patrol_loop_holds_two_to_count_minus_one_places) {
