@@ -4,6 +4,8 @@
 
 #include "battle-ui/arrows/ArrowsManager.h"
 #include "battle-ui/bars/HPBarsController.h"
+#include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battlefield/ticker/BehaviourController.h"
 #include "engine/camera/Camera.h"
@@ -19,6 +21,7 @@
 #include "foundation/sound/EngineEventsHandler.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/sound/VibrationController.h"
+#include "lobby/screens/LobbyScreen.h"
 #include "services/ads/AdsController.h"
 
 namespace Game::Scripts::Installers {
@@ -42,8 +45,11 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
 void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::UIScreensController>().ResolvedAtStartUp();
     builder.BindFromHierarchy<UI::LoadingScreen>();
+    builder.BindFromHierarchy<UI::DroneGameplayScreen>();
+    builder.BindFromHierarchy<UI::LobbyScreen>();
     builder.BindFromHierarchy<UI::ArrowsManager>();
     builder.BindFromHierarchy<UI::HPBarsController>();
+    builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();
 }

@@ -14,6 +14,8 @@
 #include "app/src/GameContent.h"
 #include "battle-ui/arrows/ArrowsManager.h"
 #include "battle-ui/bars/HPBarsController.h"
+#include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "engine/audio/RecordingAudioManager.h"
 #include "engine/camera/Camera.h"
@@ -42,6 +44,8 @@
 #include "foundation/screens/LoadingScreen.h"
 #include "foundation/screens/UIScreensController.h"
 #include "foundation/sound/EngineEventsHandler.h"
+#include "lobby/screens/LobbyScreen.h"
+#include "lobby/shelf/ContactItemsPanel.h"
 
 namespace Game::Scripts::Installers::Testing {
 
@@ -76,6 +80,8 @@ struct StartSceneParts {
     int screensControllers = 1;
     int loadingScreens = 1;
     int winScreens = 1;
+    int hudScreens = 1;
+    int betweenWavesScreens = 1;
     int arrowsManagers = 1;
     int hpBarsControllers = 1;
 };
@@ -109,6 +115,7 @@ protected:
             engine::GameObject& object = scene.CreateRoot("SceneContext");
             auto& installer = object.AddComponent<LobbyInstaller>();
             object.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
+            scene.CreateRoot("Shelf").AddComponent<Lobby::ContactItemsPanel>();
         });
     }
 
@@ -202,6 +209,21 @@ private:
                 if (onLoadingScreenOpens) onLoadingScreenOpens();
             });
         }
+        // Bound and injected, but inactive: these tests are about the services, not the HUD's elements.
+        for (int i = 0; i < parts.hudScreens; ++i) {
+            engine::GameObject& object = scene.CreateRoot("HUD" + std::to_string(i));
+            object.SetActive(false);
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::DroneGameplayScreen>();
+        }
+        for (int i = 0; i < parts.betweenWavesScreens; ++i) {
+            engine::GameObject& object = scene.CreateRoot("BetweenWaves" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::BetweenWavesScreen>();
+        }
+        engine::GameObject& lobbyScreen = scene.CreateRoot("LobbyScreen");
+        lobbyScreen.AddComponent<engine::CanvasGroup>();
+        lobbyScreen.AddComponent<UI::LobbyScreen>();
     }
 };
 

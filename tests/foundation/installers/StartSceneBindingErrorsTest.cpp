@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
             "two_loading_screens",
             {.loadingScreens = 2},
             "Game::UI::LoadingScreen from the hierarchy: 2 found where one is bound, on 'Loading0' and "
-            "'Loading1'"}),
+            "'Loading1'"},
+        BindingErrorCase{"no_battle_hud",
+                         {.hudScreens = 0},
+                         "Game::UI::DroneGameplayScreen from the hierarchy: none found"}),
     [](const ::testing::TestParamInfo<BindingErrorCase>& info) { return info.param.name; });
 
 using StartSceneMissing = BootFixture;
