@@ -56,19 +56,33 @@ inline std::vector<std::string> NamesOf(const std::vector<IDamageble*>& targets)
     return names;
 }
 
+// A box of 2 m a side centred on `position`: the collider every building and prop of these tests has.
+inline engine::GameObject& PlaceBox(engine::Scene& scene, const std::string& name, engine::Vector3 position,
+                                    engine::GameObject* parent = nullptr) {
+    engine::GameObject& object = parent ? parent->CreateChild(name) : scene.CreateRoot(name);
+    object.GetTransform().SetPosition(position);
+    object.AddComponent<engine::BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
+    return object;
+}
+
+inline BuildingController& PlaceBuilding(engine::Scene& scene, const std::string& name, Team team,
+                                         engine::Vector3 position, engine::GameObject* parent = nullptr) {
+    auto& building = PlaceBox(scene, name, position, parent).AddComponent<BuildingController>();
+    building.team = team;
+    return building;
+}
+
 class RegistryFixture : public ::testing::Test {
 protected:
     // A building whose box (2 m a side unless said) is centred on `position`.
     BuildingController& AddBuilding(const std::string& name, Team team, engine::Vector3 position,
                                     engine::GameObject* parent = nullptr) {
-        engine::GameObject& object = Place(name, position, parent);
-        auto& building = object.AddComponent<BuildingController>();
-        building.team = team;
+        BuildingController& building = PlaceBuilding(scene, name, team, position, parent);
         buildings.push_back(&building);
         return building;
     }
     ExplodingObject& AddProp(const std::string& name, engine::Vector3 position) {
-        auto& prop = Place(name, position, nullptr).AddComponent<ExplodingObject>();
+        auto& prop = PlaceBox(scene, name, position).AddComponent<ExplodingObject>();
         props.push_back(&prop);
         return prop;
     }
@@ -90,14 +104,6 @@ protected:
     std::vector<BuildingController*> buildings;
     std::vector<ExplodingObject*> props;
     std::unique_ptr<LevelUnitsContainer> registry = std::make_unique<LevelUnitsContainer>();
-
-private:
-    engine::GameObject& Place(const std::string& name, engine::Vector3 position, engine::GameObject* parent) {
-        engine::GameObject& object = parent ? parent->CreateChild(name) : scene.CreateRoot(name);
-        object.GetTransform().SetPosition(position);
-        object.AddComponent<engine::BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
-        return object;
-    }
 };
 
 }  // namespace Game::Scripts::Infrastructure::Testing
