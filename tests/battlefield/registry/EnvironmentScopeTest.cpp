@@ -24,7 +24,9 @@ protected:
     }
 
     engine::Scene* Environment() { return world.GetSceneManager().FindScene("Env"); }
-    ILevelUnitsContainer& Registry() { return container.SceneScope(*Environment())->Resolve<ILevelUnitsContainer>(); }
+    ILevelUnitsContainer& Registry() {
+        return container.SceneScope(*Environment())->Resolve<ILevelUnitsContainer>();
+    }
 
     // In hierarchy order: a building under a parent that is off, a building, a soldier, a prop, a soldier.
     void FillEnvironment(engine::Scene& scene) {
@@ -38,11 +40,12 @@ protected:
 
         auto* winScreen = &scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
         engine::GameObject& context = scene.CreateRoot("Context");
-        auto& application = context.AddComponent<InstallerOf>([this, winScreen](engine::di::ScopeBuilder& builder) {
-            builder.BindInstance<ISceneController>(sceneController);
-            builder.BindInstance(*winScreen);
-            builder.BindInstance(events);
-        });
+        auto& application =
+            context.AddComponent<InstallerOf>([this, winScreen](engine::di::ScopeBuilder& builder) {
+                builder.BindInstance<ISceneController>(sceneController);
+                builder.BindInstance(*winScreen);
+                builder.BindInstance(events);
+            });
         auto& environment = context.AddComponent<Installers::EnvironmentSceneInstaller>();
         auto& sceneContext = context.AddComponent<engine::di::SceneContext>();
         sceneContext.AddInstaller(application);

@@ -52,8 +52,8 @@ protected:
         listening.Add(registry->OnListChange().Subscribe([this] {
             const LevelUnitsContainer::DestroyedCounter& kills = registry->Counters();
             changes.push_back("enemies=" + std::to_string(registry->NumberOfEnemies()) +
-                              " allies=" + std::to_string(registry->NumberOfAllies()) + " kills=" +
-                              std::to_string(kills[0]) + "," + std::to_string(kills[1]) + "," +
+                              " allies=" + std::to_string(registry->NumberOfAllies()) +
+                              " kills=" + std::to_string(kills[0]) + "," + std::to_string(kills[1]) + "," +
                               std::to_string(kills[2]));
         }));
     }
@@ -146,8 +146,8 @@ TEST_F(RegistryUnits, a_units_mission_side_change_is_announced_once_as_one_list_
     spawned.IsUnitMissionTarget = false;
     spawned.OnChangeMissionSide().Execute();
     spawned.OnChangeMissionSide().Execute();
-    EXPECT_EQ(changes, (std::vector<std::string>{"enemies=2 allies=0 kills=0,0,0",
-                                                 "enemies=1 allies=0 kills=0,0,0"}));
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"enemies=2 allies=0 kills=0,0,0", "enemies=1 allies=0 kills=0,0,0"}));
 }
 
 TEST_F(RegistryUnits, a_unit_added_at_run_time_is_listed_and_subscribed_before_the_change_and_counted_after) {
@@ -190,7 +190,9 @@ TEST_F(RegistryUnits, counts_and_finds_follow_side_activity_the_mission_flag_and
     engine::GameObject& wave = scene.CreateRoot("Wave");
     AddSceneUnit("Enemy", Team::Enemies, {20, 0, 0});
     // An enemy carrier that has unloaded: no mission target any more, still a target.
-    AddSceneUnit("UnloadedCarrier", Team::Enemies, {6, 0, 8}, Body::Vehicle).IsUnitMissionTarget = false;
+    UnitController& unloadedCarrier =
+        AddSceneUnit("UnloadedCarrier", Team::Enemies, {6, 0, 8}, Body::Vehicle);
+    unloadedCarrier.IsUnitMissionTarget = false;
     AddSceneUnit("WaveEnemy", Team::Enemies, {1, 0, 0}, Body::Soldier, &wave);
     AddSceneUnit("Ally", Team::Player, {-20, 0, 0});
     UnitController& alliedCarrier = AddSceneUnit("AlliedCarrier", Team::Player, {-3, 0, 0}, Body::Vehicle);
@@ -222,16 +224,31 @@ TEST_F(RegistryUnits, counts_and_finds_follow_side_activity_the_mission_flag_and
         EXPECT_EQ(NamesOf(registry->CurrentDamageTarget(Team::Neutral, {}, 100)), expected.hitByNeutralBlast);
     };
     // The wave's units are registered but invisible to every query that tests activity.
-    check({1, 1, "UnloadedCarrier", "AlliedCarrier", 10.0f, {"Enemy", "UnloadedCarrier", "Ally", "AlliedCarrier"}},
+    check({1,
+           1,
+           "UnloadedCarrier",
+           "AlliedCarrier",
+           10.0f,
+           {"Enemy", "UnloadedCarrier", "Ally", "AlliedCarrier"}},
           "before the wave");
     wave.SetActive(true);
     world.Step();
-    check({2, 2, "WaveEnemy", "WaveAlly", 1.0f,
+    check({2,
+           2,
+           "WaveEnemy",
+           "WaveAlly",
+           1.0f,
            {"Enemy", "UnloadedCarrier", "WaveEnemy", "Ally", "AlliedCarrier", "WaveAlly", "WaveCarrier"}},
           "once the wave started");
+
+    // Sides are read when the query runs.
+    unloadedCarrier.Team(Team::Player);
+    EXPECT_EQ(registry->NumberOfAllies(), 3);
+    EXPECT_EQ(NameOf(registry->NearestTarget(Team::Player, {6, 0, 8})), "UnloadedCarrier");
 }
 
-TEST_F(RegistryUnits, nearest_target_distance_measures_living_units_to_their_collider_whatever_their_activity) {
+TEST_F(RegistryUnits,
+       nearest_target_distance_measures_living_units_to_their_collider_whatever_their_activity) {
     // Capsules of radius 0.35 standing on the ground; the probe is at their middle height, so each
     // unit's closest point is 0.35 nearer than its position.
     AddSceneUnit("Enemy", Team::Enemies, {0, 0, 5});
