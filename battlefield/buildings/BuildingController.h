@@ -61,6 +61,7 @@ public:
     bool IsMissionTarget() const override { return true; }
     bool IsIgnoreVehicleExplosion() const override { return _isIgnoreVehicleExplosion; }
     void IsIgnoreVehicleExplosion(bool value) override { _isIgnoreVehicleExplosion = value; }
+    Units::DamagebleLiveState LiveState() const override { return {&_team, nullptr, &health}; }
 
     // Raised when the building's object is destroyed.
     engine::ReactiveCommand<>& OnObjectDestroy() { return _onObjectDestroy; }

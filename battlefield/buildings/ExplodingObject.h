@@ -58,6 +58,7 @@ public:
     bool IsMissionTarget() const override { return false; }
     bool IsIgnoreVehicleExplosion() const override { return _isIgnoreVehicleExplosion; }
     void IsIgnoreVehicleExplosion(bool value) override { _isIgnoreVehicleExplosion = value; }
+    Units::DamagebleLiveState LiveState() const override { return {&_team, &_isDead, nullptr}; }
 
     // Ends the death event and releases the death bag.
     void Dispose();

@@ -57,19 +57,34 @@ inline std::vector<std::string> NamesOf(const std::vector<IDamageble*>& targets)
     return names;
 }
 
+// A box of 2 m a side centred on `position`: the collider every building and prop of these tests has.
+inline engine::GameObject& PlaceBox(engine::Scene& scene, const std::string& name, engine::Vector3 position,
+                                    engine::GameObject* parent = nullptr) {
+    engine::GameObject& object = parent ? parent->CreateChild(name) : scene.CreateRoot(name);
+    object.GetTransform().SetPosition(position);
+    object.AddComponent<engine::BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
+    return object;
+}
+
+inline BuildingController& PlaceBuilding(engine::Scene& scene, const std::string& name, Team team,
+                                         engine::Vector3 position, engine::GameObject* parent = nullptr) {
+    auto& building = PlaceBox(scene, name, position, parent).AddComponent<BuildingController>();
+    building.team = team;
+    return building;
+}
+
 class RegistryFixture : public ::testing::Test {
 protected:
     // A building whose box (2 m a side unless said) is centred on `position`.
     BuildingController& AddBuilding(const std::string& name, Team team, engine::Vector3 position,
                                     engine::GameObject* parent = nullptr) {
-        engine::GameObject& object = Place(name, position, parent);
-        auto& building = services.AddBuilding(object);
+        auto& building = services.AddBuilding(PlaceBox(scene, name, position, parent));
         building.team = team;
         buildings.push_back(&building);
         return building;
     }
     ExplodingObject& AddProp(const std::string& name, engine::Vector3 position) {
-        auto& prop = services.AddProp(Place(name, position, nullptr));
+        auto& prop = services.AddProp(PlaceBox(scene, name, position));
         props.push_back(&prop);
         return prop;
     }
@@ -93,14 +108,6 @@ protected:
     std::vector<BuildingController*> buildings;
     std::vector<ExplodingObject*> props;
     std::unique_ptr<LevelUnitsContainer> registry = std::make_unique<LevelUnitsContainer>();
-
-private:
-    engine::GameObject& Place(const std::string& name, engine::Vector3 position, engine::GameObject* parent) {
-        engine::GameObject& object = parent ? parent->CreateChild(name) : scene.CreateRoot(name);
-        object.GetTransform().SetPosition(position);
-        object.AddComponent<engine::BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
-        return object;
-    }
 };
 
 }  // namespace Game::Scripts::Infrastructure::Testing
