@@ -32,8 +32,9 @@ protected:
     void FillEnvironment(engine::Scene& scene) {
         laterWave = &scene.CreateRoot("LaterWave");
         laterWave->SetActive(false);
-        PlaceBuilding(scene, "Bunker", Team::Enemies, {-10, 0, 0}, laterWave);
-        PlaceBuilding(scene, "Tower", Team::Enemies, {10, 0, 0});
+        PlaceBox(scene, "Bunker", {-10, 0, 0}, laterWave).AddComponent<BuildingController>().team =
+            Team::Enemies;
+        PlaceBox(scene, "Tower", {10, 0, 0}).AddComponent<BuildingController>().team = Team::Enemies;
         AddSoldier(scene, "Rifleman", {0, 0, 5});
         PlaceBox(scene, "Barrel", {0, 0, -5}).AddComponent<Building::ExplodingObject>();
         AddSoldier(scene, "Sniper", {5, 0, 5});
@@ -45,6 +46,9 @@ protected:
                 builder.BindInstance<ISceneController>(sceneController);
                 builder.BindInstance(*winScreen);
                 builder.BindInstance(events);
+                builder.BindInstance(*services.arrows);
+                builder.BindInstance(*services.bars);
+                builder.BindInstance<ISoundController>(services.sound);
             });
         auto& environment = context.AddComponent<Installers::EnvironmentSceneInstaller>();
         auto& sceneContext = context.AddComponent<engine::di::SceneContext>();
@@ -65,6 +69,8 @@ protected:
 
     DefenceFlagSceneController sceneController;
     LevelEvents events;
+    // What the application scope hands the buildings and props.
+    Building::Testing::BattleServices services{world.GetSceneManager().StartScene(), events};
     engine::GameObject* laterWave = nullptr;
     std::vector<Soldier> soldiers;
 };

@@ -66,13 +66,6 @@ inline engine::GameObject& PlaceBox(engine::Scene& scene, const std::string& nam
     return object;
 }
 
-inline BuildingController& PlaceBuilding(engine::Scene& scene, const std::string& name, Team team,
-                                         engine::Vector3 position, engine::GameObject* parent = nullptr) {
-    auto& building = PlaceBox(scene, name, position, parent).AddComponent<BuildingController>();
-    building.team = team;
-    return building;
-}
-
 class RegistryFixture : public ::testing::Test {
 protected:
     // A building whose box (2 m a side unless said) is centred on `position`.

@@ -40,6 +40,12 @@ protected:
         return unit;
     }
 
+    BuildingController& AddBuilding(const std::string& name, Team team, engine::Vector3 position) {
+        auto& building = services.AddBuilding(PlaceBox(scene, name, position));
+        building.team = team;
+        return building;
+    }
+
     // Starts the objects, then builds and initialises the registry over them.
     void Register() {
         world.Step();
@@ -64,6 +70,8 @@ protected:
     DefenceFlagSceneController sceneController;
     LevelEvents events;
     UI::WinScreen& winScreen = scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
+    // What the buildings are injected with.
+    Building::Testing::BattleServices services{scene, events};
     std::vector<BuildingController*> buildings;
     std::vector<UnitController*> sceneUnits;
     std::unique_ptr<LevelUnitsContainer> registry = std::make_unique<LevelUnitsContainer>();
@@ -153,7 +161,7 @@ TEST_F(RegistryUnits, a_units_mission_side_change_is_announced_once_as_one_list_
 TEST_F(RegistryUnits, a_unit_added_at_run_time_is_listed_and_subscribed_before_the_change_and_counted_after) {
     // As far from (10, 0, 0) as the newcomer: registered earlier, it wins the tie.
     UnitController& guard = AddSceneUnit("Guard", Team::Enemies, {10, 0, 10});
-    buildings.push_back(&PlaceBuilding(scene, "Tower", Team::Enemies, {0, 0, -30}));
+    buildings.push_back(&AddBuilding("Tower", Team::Enemies, {0, 0, -30}));
     Register();
     UnitController& newcomer = MakeRunTimeUnit("Newcomer", Team::Enemies, {10, 0, -10});
     const std::size_t bagBefore = newcomer.DeathDisposable().Count();
@@ -255,8 +263,8 @@ TEST_F(RegistryUnits,
     AddSceneUnit("InactiveEnemy", Team::Enemies, {0, 0, 3}).GetGameObject().SetActive(false);
     UnitController& doomed = AddSceneUnit("DoomedEnemy", Team::Enemies, {0, 0, 2});
     AddSceneUnit("Ally", Team::Player, {0, 0, -1.35f});
-    buildings.push_back(&PlaceBuilding(scene, "EnemyTower", Team::Enemies, {0, 0.9f, 3}));
-    buildings.push_back(&PlaceBuilding(scene, "Bunker", Team::Player, {0, 0.9f, -0.5f}));
+    buildings.push_back(&AddBuilding("EnemyTower", Team::Enemies, {0, 0.9f, 3}));
+    buildings.push_back(&AddBuilding("Bunker", Team::Player, {0, 0.9f, -0.5f}));
     Register();
     const engine::Vector3 probe{0, 0.9f, 0};
 
