@@ -52,8 +52,8 @@ void CameraController::Construct(Infrastructure::ILevelUnitsContainer& unitsCont
                                  UI::DroneGameplayScreen& screen, Infrastructure::LevelEvents& levelEvents,
                                  IInput& input, const Configs::PlayerConfig& playerConfig,
                                  const Configs::DronesConfig& dronesConfig,
-                                 Infrastructure::IPlayerDataController& dataController, engine::Camera& mainCamera,
-                                 engine::CameraSystem& cameras) {
+                                 Infrastructure::IPlayerDataController& dataController,
+                                 engine::Camera& mainCamera, engine::CameraSystem& cameras) {
     _unitsContainer = &unitsContainer;
     _screen = &screen;
     _levelEvents = &levelEvents;
@@ -131,13 +131,14 @@ void CameraController::Update() {
 
 void CameraController::IncrementSpeed() {
     if (!_curve || !machineGunLookAtCamera) return;
-    const float distance = _unitsContainer->DistanceToClosesetInXZPlane(machineGunLookAtCamera->GetTransform());
+    const float distance =
+        _unitsContainer->DistanceToClosesetInXZPlane(machineGunLookAtCamera->GetTransform());
     const float range = _playerConfig->cameraSpeedIncrementRange;
     // No enemy (infinity) reads the curve at 1; so does a range that is not positive, which would
     // otherwise divide by zero.
     const float at = range > 0.0f && !std::isnan(distance) ? std::min(distance, range) / range : 1.0f;
-    _curve->SetFollowSpeed(defaultSpeed +
-                           _playerConfig->cameraSpeedIncrementCurve.Evaluate(at) * _playerConfig->cameraSpeedIncrement);
+    _curve->SetFollowSpeed(defaultSpeed + _playerConfig->cameraSpeedIncrementCurve.Evaluate(at) *
+                                              _playerConfig->cameraSpeedIncrement);
 }
 
 void CameraController::Zoom(float zoom) {

@@ -40,9 +40,10 @@ public:
     static void DescribeFields(engine::FieldTable<CameraController>& t);
 
     void Construct(Infrastructure::ILevelUnitsContainer& unitsContainer, UI::DroneGameplayScreen& screen,
-                   Infrastructure::LevelEvents& levelEvents, IInput& input, const Configs::PlayerConfig& playerConfig,
-                   const Configs::DronesConfig& dronesConfig, Infrastructure::IPlayerDataController& dataController,
-                   engine::Camera& mainCamera, engine::CameraSystem& cameras);
+                   Infrastructure::LevelEvents& levelEvents, IInput& input,
+                   const Configs::PlayerConfig& playerConfig, const Configs::DronesConfig& dronesConfig,
+                   Infrastructure::IPlayerDataController& dataController, engine::Camera& mainCamera,
+                   engine::CameraSystem& cameras);
 
     // Set with the scene.
     engine::Ref<engine::Animator> _animator;

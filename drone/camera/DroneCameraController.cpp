@@ -33,7 +33,8 @@ void DroneCameraController::DescribeFields(engine::FieldTable<DroneCameraControl
 
 void DroneCameraController::Construct(IInput& input, const Configs::PlayerConfig& config,
                                       CameraController& cameraController, engine::Camera& camera,
-                                      Infrastructure::LevelEvents& levelEvents, engine::CameraSystem& cameras) {
+                                      Infrastructure::LevelEvents& levelEvents,
+                                      engine::CameraSystem& cameras) {
     _input = &input;
     _config = &config;
     _cameraController = engine::Ref<CameraController>(cameraController);
@@ -51,8 +52,10 @@ engine::Routine DroneCameraController::Begin() {
     co_await engine::WaitForSeconds{TouchLookDelaySeconds};
     RegisterTouchLook();
     engine::GameObject& owner = GetGameObject();
-    _levelEvents->OnWaveEnd().Subscribe(owner, [this](const Infrastructure::WaveData&) { UnregisterTouchLook(); });
-    _levelEvents->OnWaveStart().Subscribe(owner, [this](const Infrastructure::WaveData&) { RegisterTouchLook(); });
+    _levelEvents->OnWaveEnd().Subscribe(owner,
+                                        [this](const Infrastructure::WaveData&) { UnregisterTouchLook(); });
+    _levelEvents->OnWaveStart().Subscribe(owner,
+                                          [this](const Infrastructure::WaveData&) { RegisterTouchLook(); });
 }
 
 void DroneCameraController::OnDisable() {
@@ -116,7 +119,8 @@ void DroneCameraController::TouchLook() {
 
     double angle = 0.0;
     if (!AngleFromStraightDown(candidate - view.Position(), angle)) return;
-    if (angle >= _minAngle - bandEdgeDegrees && angle <= _maxAngle + bandEdgeDegrees) look.SetPosition(candidate);
+    if (angle >= _minAngle - bandEdgeDegrees && angle <= _maxAngle + bandEdgeDegrees)
+        look.SetPosition(candidate);
 }
 
 }  // namespace Game::Scripts::Drone

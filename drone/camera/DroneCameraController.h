@@ -31,7 +31,8 @@ public:
     static void DescribeFields(engine::FieldTable<DroneCameraController>& t);
 
     void Construct(IInput& input, const Configs::PlayerConfig& config, CameraController& cameraController,
-                   engine::Camera& camera, Infrastructure::LevelEvents& levelEvents, engine::CameraSystem& cameras);
+                   engine::Camera& camera, Infrastructure::LevelEvents& levelEvents,
+                   engine::CameraSystem& cameras);
 
     // Set with the scene: the point the aiming view looks at, and further cameras kept on the drone.
     engine::Ref<engine::GameObject> lookPoint;

@@ -11,7 +11,9 @@
 namespace Game::Scripts {
 
 void TimeRegulator::DescribeFields(engine::FieldTable<TimeRegulator>& t) {
-    t.Field("timers", &TimeRegulator::timers).Field("velo", &TimeRegulator::velo).Field("_path", &TimeRegulator::_path);
+    t.Field("timers", &TimeRegulator::timers)
+        .Field("velo", &TimeRegulator::velo)
+        .Field("_path", &TimeRegulator::_path);
 }
 
 void TimeRegulator::Start() {
@@ -41,8 +43,8 @@ engine::Routine TimeRegulator::Timings() {
 }
 
 void TimeRegulator::ReportMissingSpeeds() const {
-    engine::Log::Error("TimeRegulator on '" + GetGameObject().Path() + "' has " + std::to_string(timers.size()) +
-                       " timers but only " + std::to_string(velo.size()) +
+    engine::Log::Error("TimeRegulator on '" + GetGameObject().Path() + "' has " +
+                       std::to_string(timers.size()) + " timers but only " + std::to_string(velo.size()) +
                        " speeds (velo); the steps without one keep the cart's speed");
 }
 

@@ -25,7 +25,8 @@ void PlayerInput::Tick() {
     ReleaseDestroyedOwners();
     if (!_locks.empty() || _input == nullptr) return;
     for (const engine::Touch& touch : _input->Touches()) {
-        if (touch.deltaPosition.Magnitude() > _touchVelocity.Magnitude()) _touchVelocity = touch.deltaPosition;
+        if (touch.deltaPosition.Magnitude() > _touchVelocity.Magnitude())
+            _touchVelocity = touch.deltaPosition;
     }
 }
 
@@ -34,10 +35,9 @@ bool PlayerInput::InputIsLocked() const {
 }
 
 int PlayerInput::LocksCount() const {
-    return static_cast<int>(std::count_if(_locks.begin(), _locks.end(),
-                                          [](const engine::Ref<const engine::Object>& owner) {
-                                              return static_cast<bool>(owner);
-                                          }));
+    return static_cast<int>(std::count_if(
+        _locks.begin(), _locks.end(),
+        [](const engine::Ref<const engine::Object>& owner) { return static_cast<bool>(owner); }));
 }
 
 void PlayerInput::LockInput(const engine::Object& lockOwner) {
