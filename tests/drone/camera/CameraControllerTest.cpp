@@ -32,7 +32,8 @@ TEST_F(CameraControllerStart, sets_up_the_rig_speeds_lenses_carts_and_masks) {
 
 TEST_F(CameraControllerStart, gives_the_second_camera_the_main_cameras_field_of_view_every_frame) {
     MakeRig();
-    engine::Camera& units = world.GetSceneManager().StartScene().CreateRoot("Units Camera").AddComponent<engine::Camera>();
+    engine::Camera& units =
+        world.GetSceneManager().StartScene().CreateRoot("Units Camera").AddComponent<engine::Camera>();
     world.Step();
     ASSERT_EQ(controller->UnitsCamera(), &units);
     controller->SetState(CameraState::Control);
@@ -65,7 +66,8 @@ TEST_F(CameraControllerStart, a_rig_without_its_cameras_stops_its_start_naming_w
     controller->machineGunCamera = nullptr;
     controller->_curve = nullptr;
     world.Step();
-    EXPECT_TRUE(capture.Contains("lacks machineGunCamera, _curve")) << ::testing::PrintToString(capture.Lines());
+    EXPECT_TRUE(capture.Contains("lacks machineGunCamera, _curve"))
+        << ::testing::PrintToString(capture.Lines());
 }
 
 using CameraZoom = RigFixture;
@@ -115,16 +117,15 @@ TEST_P(CameraSpeedUp, reads_the_curve_at_the_nearest_enemys_share_of_the_range) 
     EXPECT_FLOAT_EQ(follower->FollowSpeed(), 5.0f + speedUp.curveAt * 40.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, CameraSpeedUp,
-    ::testing::Values(SpeedUpCase{"enemy_at_the_camera", 0.0f, 100.0f, 0.0f},
-                      SpeedUpCase{"enemy_at_a_quarter", 25.0f, 100.0f, 0.25f},
-                      SpeedUpCase{"enemy_at_the_range", 100.0f, 100.0f, 1.0f},
-                      SpeedUpCase{"enemy_beyond_the_range", 400.0f, 100.0f, 1.0f},
-                      SpeedUpCase{"no_enemy", infinity, 100.0f, 1.0f},
-                      // A range of zero would divide by zero; it reads the far end too.
-                      SpeedUpCase{"no_range", 10.0f, 0.0f, 1.0f}),
-    [](const ::testing::TestParamInfo<SpeedUpCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Distances, CameraSpeedUp,
+                         ::testing::Values(SpeedUpCase{"enemy_at_the_camera", 0.0f, 100.0f, 0.0f},
+                                           SpeedUpCase{"enemy_at_a_quarter", 25.0f, 100.0f, 0.25f},
+                                           SpeedUpCase{"enemy_at_the_range", 100.0f, 100.0f, 1.0f},
+                                           SpeedUpCase{"enemy_beyond_the_range", 400.0f, 100.0f, 1.0f},
+                                           SpeedUpCase{"no_enemy", infinity, 100.0f, 1.0f},
+                                           // A range of zero would divide by zero; it reads the far end too.
+                                           SpeedUpCase{"no_range", 10.0f, 0.0f, 1.0f}),
+                         [](const ::testing::TestParamInfo<SpeedUpCase>& info) { return info.param.name; });
 
 TEST_F(CameraSpeedUp, is_left_out_when_the_scene_disables_it) {
     units.distance = 0.0f;

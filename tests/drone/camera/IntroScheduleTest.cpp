@@ -79,7 +79,8 @@ TEST_F(IntroSchedule, steps_without_a_speed_keep_the_carts_speed_and_are_reporte
     MakeRig({.timers = {1.0f, 1.0f}, .velo = {4.0f}});
     world.Step();
     levelEvents.OnGameStart().Execute();
-    EXPECT_TRUE(capture.Contains("has 2 timers but only 1 speeds (velo)")) << ::testing::PrintToString(capture.Lines());
+    EXPECT_TRUE(capture.Contains("has 2 timers but only 1 speeds (velo)"))
+        << ::testing::PrintToString(capture.Lines());
     Seconds(1.5);
     EXPECT_EQ(startCart->Speed(), 4.0f);
     Seconds(0.75);

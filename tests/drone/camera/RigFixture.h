@@ -30,8 +30,8 @@
 #include "engine/camera/PathFollower.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Destroy.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/di/IInstaller.h"
 #include "engine/di/Scope.h"
 #include "engine/di/ScopeBuilder.h"
@@ -50,7 +50,9 @@ public:
     void AddUnit(Units::UnitController&) override {}
     int NumberOfEnemies() override { return 0; }
     int NumberOfAllies() override { return 0; }
-    std::vector<Units::IDamageble*> CurrentDamageTarget(Units::Team, engine::Vector3, float) override { return {}; }
+    std::vector<Units::IDamageble*> CurrentDamageTarget(Units::Team, engine::Vector3, float) override {
+        return {};
+    }
     float DistanceToClosesetInXZPlane(const engine::Transform& from) override {
         askedFrom = &from;
         return distance;
@@ -67,7 +69,9 @@ private:
 // Touch input the test sets, with the locks by owner and a journal of lock calls.
 class ScriptedTouchInput final : public IInput {
 public:
-    engine::Vector2 TouchVelocity() const override { return InputIsLocked() ? engine::Vector2::zero : velocity; }
+    engine::Vector2 TouchVelocity() const override {
+        return InputIsLocked() ? engine::Vector2::zero : velocity;
+    }
     bool IsTouch() const override { return false; }
     void IsTouch(bool) override {}
     bool InputIsLocked() const override { return !owners.empty(); }
@@ -155,14 +159,16 @@ protected:
         mainCamera = &cameraObject.AddComponent<engine::Camera>();
         if (options.brain) cameraObject.AddComponent<engine::CameraBrain>();
 
-        rigScope = std::make_unique<engine::di::Scope>("gameplay", application, engine::di::ScopeObjects::None());
+        rigScope =
+            std::make_unique<engine::di::Scope>("gameplay", application, engine::di::ScopeObjects::None());
         rigScope->Install(rigInstaller);
         rigScope->Build();
-        const engine::ObjectTemplate rigTemplate("Rig",
-                                                 [this, options](engine::GameObject& root) { FillRig(root, options); });
+        const engine::ObjectTemplate rigTemplate(
+            "Rig", [this, options](engine::GameObject& root) { FillRig(root, options); });
         rigScope->Instantiate(rigTemplate);
 
-        droneScope = std::make_unique<engine::di::Scope>("drone", *rigScope, engine::di::ScopeObjects::None());
+        droneScope =
+            std::make_unique<engine::di::Scope>("drone", *rigScope, engine::di::ScopeObjects::None());
         droneScope->Install(droneInstaller);
         droneScope->Build();
         const engine::ObjectTemplate droneTemplate("DroneCamera", [this](engine::GameObject& root) {
@@ -233,7 +239,8 @@ private:
 
         engine::GameObject& dronePath = root.CreateChild("DronePath");
         auto& path = dronePath.AddComponent<engine::DollyPath>(
-            std::vector<engine::Vector3>{{0, 40, 0}, {100, 40, 0}, {100, 40, 100}, {0, 40, 100}}, true, false);
+            std::vector<engine::Vector3>{{0, 40, 0}, {100, 40, 0}, {100, 40, 100}, {0, 40, 100}}, true,
+            false);
         drone = &root.CreateChild("Drone");
         follower = &drone->AddComponent<engine::PathFollower>();
         follower->SetPath(&path);

@@ -28,7 +28,9 @@ protected:
     static float GroundAheadAt(double angle) {
         return static_cast<float>(static_cast<double>(cameraHeight) * std::tan(angle * degrees));
     }
-    void PlaceLookPointAt(double angle) { lookPoint->GetTransform().SetPosition({0, 0, GroundAheadAt(angle)}); }
+    void PlaceLookPointAt(double angle) {
+        lookPoint->GetTransform().SetPosition({0, 0, GroundAheadAt(angle)});
+    }
     engine::Vector3 LookPoint() const { return lookPoint->GetTransform().Position(); }
 
     // Past the 3 s before touch look starts.

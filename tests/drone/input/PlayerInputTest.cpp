@@ -44,7 +44,8 @@ protected:
     // Fingers down at these points, then, a frame later, moved by these pixels.
     void Drag(const std::vector<Vector2>& moves) {
         Frame([&moves](engine::InputFeed& feed) {
-            for (std::size_t i = 0; i < moves.size(); ++i) feed.FingerDown(static_cast<int>(i), {100.0f * i, 500});
+            for (std::size_t i = 0; i < moves.size(); ++i)
+                feed.FingerDown(static_cast<int>(i), {100.0f * i, 500});
         });
         Frame([&moves](engine::InputFeed& feed) {
             for (std::size_t i = 0; i < moves.size(); ++i)
@@ -57,7 +58,9 @@ protected:
             if (line.find("Lock") != std::string::npos) lines.push_back(line);
         return lines;
     }
-    engine::GameObject& Owner(std::string name) { return world.GetSceneManager().StartScene().CreateRoot(std::move(name)); }
+    engine::GameObject& Owner(std::string name) {
+        return world.GetSceneManager().StartScene().CreateRoot(std::move(name));
+    }
 
     engine::LogCapture log;
     engine::World world;
