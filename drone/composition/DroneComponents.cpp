@@ -4,6 +4,7 @@
 #include "drone/camera/DroneCameraController.h"
 #include "drone/camera/ImpulseController.h"
 #include "drone/camera/TimeRegulator.h"
+#include "drone/projectile/Projectile.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game::Composition {
@@ -14,6 +15,9 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
     registry.Register<Scripts::Drone::DroneCameraController>("DroneCameraController");
     registry.Register<Scripts::TimeRegulator>("TimeRegulator");
     registry.Register<Scripts::Drone::ImpulseController>("ImpulseController");
+
+    // Projectiles.
+    registry.Register<Scripts::Drone::Projectile>("Projectile");
 }
 
 }  // namespace Game::Composition

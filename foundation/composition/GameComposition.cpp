@@ -13,6 +13,7 @@
 #include "foundation/events/LevelEvents.h"
 #include "foundation/installers/ProjectInstaller.h"
 #include "foundation/sound/EngineEventsHandler.h"
+#include "lobby/composition/LobbyComponents.h"
 
 namespace Game::Composition {
 namespace {
@@ -45,6 +46,7 @@ void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterBattlefieldComponents(registry);
     RegisterDroneComponents(registry);
     RegisterBattleUiComponents(registry);
+    RegisterLobbyComponents(registry);
 }
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,

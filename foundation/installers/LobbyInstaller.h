@@ -1,7 +1,7 @@
 #pragma once
 
-// The scope of the lobby logic scene, a child of the application scope; the lobby's services join it
-// as they are built.
+// The scope of the lobby logic scene, a child of the application scope: the shelf; the lobby flow, its
+// gauges and the drone model join it as they are built.
 
 #include "engine/core/Component.h"
 #include "engine/di/IInstaller.h"
@@ -10,7 +10,7 @@ namespace Game::Scripts::Installers {
 
 class LobbyInstaller final : public engine::Component, public engine::di::IInstaller {
 public:
-    void InstallBindings(engine::di::ScopeBuilder&) override {}
+    void InstallBindings(engine::di::ScopeBuilder& builder) override;
 };
 
 }  // namespace Game::Scripts::Installers

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
@@ -21,6 +23,7 @@
 #include "foundation/sound/EngineEventsHandler.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/sound/VibrationController.h"
+#include "lobby/screens/LobbyScreen.h"
 #include "services/ads/AdsController.h"
 
 namespace Game::Scripts::Installers {
@@ -47,6 +50,9 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::UIScreensController>().ResolvedAtStartUp();
     builder.BindFromHierarchy<UI::LoadingScreen>();
     builder.BindFromHierarchy<UI::DroneGameplayScreen>();
+    builder.BindFromHierarchy<UI::LobbyScreen>();
+    builder.BindFromHierarchy<UI::ArrowsManager>();
+    builder.BindFromHierarchy<UI::HPBarsController>();
     builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();

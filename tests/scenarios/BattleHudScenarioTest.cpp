@@ -77,10 +77,10 @@ TEST_F(BattleHud, opens_over_the_battle_and_takes_every_button_by_its_path_and_k
     for (auto& weapon : data.Data().SpecialWeapon) weapon.AmmoCount = 1;
     auto& hud = application.Resolve<UI::DroneGameplayScreen>();
     engine::GameObject& listener = hud.GetGameObject();
-    hud.OnSwitchDroneWeaponType().Subscribe(listener,
-                                            [this](DroneWeaponType type) { journal.push_back(NameOf(type)); });
-    hud.OnZoomChange().Subscribe(listener,
-                                 [this](float zoom) { journal.push_back("Zoom " + std::to_string(zoom).substr(0, 3)); });
+    hud.OnSwitchDroneWeaponType().Subscribe(
+        listener, [this](DroneWeaponType type) { journal.push_back(NameOf(type)); });
+    hud.OnZoomChange().Subscribe(
+        listener, [this](float zoom) { journal.push_back("Zoom " + std::to_string(zoom).substr(0, 3)); });
     hud.OnSwitchColorCameraClick().Subscribe(listener, [this] { journal.push_back("NightView"); });
     hud.OnControlledRocketClick().Subscribe(listener, [this] { journal.push_back("Kamikaze"); });
     hud.OnArtilleryShootClick().Subscribe(listener, [this] { journal.push_back("ArtilleryShoot"); });
@@ -102,15 +102,15 @@ TEST_F(BattleHud, opens_over_the_battle_and_takes_every_button_by_its_path_and_k
 
     EXPECT_TRUE(heldWhilePressed);
     EXPECT_FALSE(hud.IsShootingPressed());
-    const std::vector<std::string> expected{
-        "Rocket", "MachineGun", "Zoom 1.0", "Zoom 0.5", "NightView", "Kamikaze", "ArtilleryStrike",
-        "ArtilleryShoot", "MachineGun",
-        // Then by the keys.
-        "Rocket", "MachineGun", "Zoom 1.0", "NightView", "Kamikaze", "ArtilleryStrike", "ArtilleryShoot",
-        "MachineGun", "Kamikaze"};
+    const std::vector<std::string> expected{"Rocket", "MachineGun", "Zoom 1.0", "Zoom 0.5", "NightView",
+                                            "Kamikaze", "ArtilleryStrike", "ArtilleryShoot", "MachineGun",
+                                            // Then by the keys.
+                                            "Rocket", "MachineGun", "Zoom 1.0", "NightView", "Kamikaze",
+                                            "ArtilleryStrike", "ArtilleryShoot", "MachineGun", "Kamikaze"};
     EXPECT_EQ(journal, expected) << ::testing::PrintToString(log.Lines());
     EXPECT_THAT(log.Lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr(" failed on "))));
-    EXPECT_THAT(log.Lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr("no sound group named"))));
+    EXPECT_THAT(log.Lines(),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("no sound group named"))));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/scenes/ISceneController.h"
+#include "tests/battlefield/buildings/BattleServices.h"
 
 namespace Game::Scripts::Infrastructure::Testing {
 
@@ -62,13 +63,13 @@ protected:
     BuildingController& AddBuilding(const std::string& name, Team team, engine::Vector3 position,
                                     engine::GameObject* parent = nullptr) {
         engine::GameObject& object = Place(name, position, parent);
-        auto& building = object.AddComponent<BuildingController>();
+        auto& building = services.AddBuilding(object);
         building.team = team;
         buildings.push_back(&building);
         return building;
     }
     ExplodingObject& AddProp(const std::string& name, engine::Vector3 position) {
-        auto& prop = Place(name, position, nullptr).AddComponent<ExplodingObject>();
+        auto& prop = services.AddProp(Place(name, position, nullptr));
         props.push_back(&prop);
         return prop;
     }
@@ -86,6 +87,8 @@ protected:
     engine::Scene& scene = world.GetSceneManager().StartScene();
     DefenceFlagSceneController sceneController;
     LevelEvents events;
+    // What buildings and props are injected with.
+    Building::Testing::BattleServices services{scene, events};
     UI::WinScreen& winScreen = scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
     std::vector<BuildingController*> buildings;
     std::vector<ExplodingObject*> props;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/src/GameContent.h"
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
@@ -44,6 +46,8 @@
 #include "foundation/screens/LoadingScreen.h"
 #include "foundation/screens/UIScreensController.h"
 #include "foundation/sound/EngineEventsHandler.h"
+#include "lobby/screens/LobbyScreen.h"
+#include "lobby/shelf/ContactItemsPanel.h"
 
 namespace Game::Scripts::Installers::Testing {
 
@@ -80,6 +84,8 @@ struct StartSceneParts {
     int winScreens = 1;
     int hudScreens = 1;
     int betweenWavesScreens = 1;
+    int arrowsManagers = 1;
+    int hpBarsControllers = 1;
     int impulseControllers = 1;
 };
 
@@ -112,6 +118,7 @@ protected:
             engine::GameObject& object = scene.CreateRoot("SceneContext");
             auto& installer = object.AddComponent<LobbyInstaller>();
             object.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
+            scene.CreateRoot("Shelf").AddComponent<Lobby::ContactItemsPanel>();
         });
     }
 
@@ -191,6 +198,16 @@ private:
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::WinScreen>();
         }
+        for (int i = 0; i < parts.arrowsManagers; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Arrows" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::ArrowsManager>();
+        }
+        for (int i = 0; i < parts.hpBarsControllers; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Bars" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::HPBarsController>();
+        }
         for (int i = 0; i < parts.loadingScreens; ++i) {
             engine::GameObject& object = scene.CreateRoot("Loading" + std::to_string(i));
             object.AddComponent<engine::CanvasGroup>();
@@ -212,6 +229,9 @@ private:
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::BetweenWavesScreen>();
         }
+        engine::GameObject& lobbyScreen = scene.CreateRoot("LobbyScreen");
+        lobbyScreen.AddComponent<engine::CanvasGroup>();
+        lobbyScreen.AddComponent<UI::LobbyScreen>();
     }
 };
 

@@ -1,0 +1,41 @@
+#include "lobby/composition/LobbyComponents.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/di/Resolver.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/IApplication.h"
+#include "foundation/configs/DronesConfig.h"
+#include "foundation/data/IPlayerDataController.h"
+#include "foundation/events/LevelEvents.h"
+#include "foundation/sound/ISoundController.h"
+#include "foundation/sound/IVibrationController.h"
+#include "lobby/screens/BoosterBtn.h"
+#include "lobby/screens/ContactItemCanvas.h"
+#include "lobby/screens/DroneChooseButton.h"
+#include "lobby/screens/LobbyScreen.h"
+#include "lobby/screens/MoneyPanel.h"
+#include "lobby/shelf/ContactItem.h"
+#include "lobby/shelf/ContactItemsPanel.h"
+#include "lobby/shelf/ContactZone.h"
+#include "lobby/shelf/DroneShelfStage.h"
+#include "services/ads/IAdsController.h"
+
+namespace Game::Composition {
+
+void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
+    // The lobby screen and its parts, in the start scene.
+    registry.Register<UI::LobbyScreen>("LobbyScreen");
+    registry.Register<UI::BoosterBtn>("BoosterBtn");
+    registry.Register<UI::MoneyPanel>("MoneyPanel");
+    registry.Register<UI::DroneChooseButton>("DroneChooseButton");
+
+    // The shelf, its items and their cards, and the drop zone.
+    registry.Register<Scripts::Lobby::ContactItemsPanel>("ContactItemsPanel");
+    registry.Register<Scripts::Lobby::ContactItem>("ContactItem");
+    registry.Register<UI::ContactItemCanvas>("ContactItemCanvas");
+    registry.Register<Scripts::Lobby::ContactZone>("ContactZone");
+    registry.Register<Scripts::Lobby::DroneShelfStage>("DroneShelfStage");
+}
+
+}  // namespace Game::Composition
