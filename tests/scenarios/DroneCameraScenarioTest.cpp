@@ -23,8 +23,9 @@ namespace {
 std::string LookAroundScript(std::uint64_t first) {
     std::string script;
     const auto touch = [&script](std::uint64_t frame, int y, const char* phase) {
-        script += "{\"frame\": " + std::to_string(frame) + ", \"touch\": [{\"id\": 0, \"x\": 540, \"y\": " +
-                  std::to_string(y) + ", \"phase\": \"" + phase + "\"}]}\n";
+        script += "{\"frame\": " + std::to_string(frame) +
+                  ", \"touch\": [{\"id\": 0, \"x\": 540, \"y\": " + std::to_string(y) + ", \"phase\": \"" +
+                  phase + "\"}]}\n";
     };
     touch(first, 700, "began");
     for (int i = 1; i <= 30; ++i) touch(first + i, 700 + 10 * i, "moved");
