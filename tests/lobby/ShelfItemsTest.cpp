@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DragStartCase{"affordable", 1, 50, false, false, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShelfItems, a_paid_drop_with_money_is_chosen_first_then_bought_and_its_confetti_goes_when_it_ends) {
+TEST_F(ShelfItems, a_paid_drop_with_money_is_bought_first_then_chosen_and_its_confetti_goes_when_it_ends) {
     data.data.Money = 500;
     AddDrone(0, 300, false);
     AddDrone(0, 900, false);
@@ -310,14 +310,15 @@ TEST_F(ShelfItems, a_paid_drop_with_money_is_chosen_first_then_bought_and_its_co
     std::vector<int> chosen;
     panel->OnChoose().Subscribe(*panel, [&](int id) {
         chosen.push_back(id);
-        journal.push_back("choose " + std::to_string(id));
+        journal.push_back("choose " + std::to_string(id) + " with " + std::to_string(data.data.Money));
     });
     journal.clear();
 
     ItemAt(0, 1).EndDrag(true);  // short of money: nothing
     ItemAt(0, 0).EndDrag(true);
     EXPECT_THAT(chosen, ElementsAre(0));
-    EXPECT_THAT(journal, ElementsAre("vibrate", "sound: drone", "choose 0", "buy 0"));
+    EXPECT_THAT(journal, ElementsAre("buy 0", "data: buy drone 0", "data: save", "vibrate", "sound: drone",
+                                     "choose 0 with 200"));
     EXPECT_FALSE(ItemAt(0, 0).canvas->btn->GetGameObject().ActiveSelf());
 
     const auto confetti = [this] {
