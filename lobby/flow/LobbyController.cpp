@@ -48,7 +48,8 @@ std::vector<engine::Vector3> Matrix(float number, float step) {
     if (number == 2.0f) return {left * step, right * step};
     if (number == 3.0f) return {left * step, engine::Vector3::zero, right * step};
     if (number == 4.0f) {
-        return {(left + forward) * step, (right + forward) * step, (left + back) * step, (right + back) * step};
+        return {(left + forward) * step, (right + forward) * step, (left + back) * step,
+                (right + back) * step};
     }
     return {};
 }
@@ -62,8 +63,10 @@ float Share(std::size_t index, std::size_t count) {
 void LobbyController::Construct(Infrastructure::ISceneController& sceneController,
                                 Infrastructure::IPlayerDataController& dataController,
                                 ContactItemsPanel& itemsPanel, const Configs::DronesConfig& dronesConfig,
-                                Units::PlayerDroneView& droneView, std::vector<UI::LobbyMeshSlider*> meshSliders,
-                                Services::IAdsController& adsController, Infrastructure::LevelEvents& levelEvents,
+                                Units::PlayerDroneView& droneView,
+                                std::vector<UI::LobbyMeshSlider*> meshSliders,
+                                Services::IAdsController& adsController,
+                                Infrastructure::LevelEvents& levelEvents,
                                 UI::UIScreensController& screensController) {
     _sceneController = &sceneController;
     _dataController = &dataController;
@@ -77,11 +80,13 @@ void LobbyController::Construct(Infrastructure::ISceneController& sceneControlle
 }
 
 void LobbyController::Initialize() {
-    std::stable_sort(_meshSliders.begin(), _meshSliders.end(),
-                     [](const UI::LobbyMeshSlider* a, const UI::LobbyMeshSlider* b) { return a->id < b->id; });
+    std::stable_sort(
+        _meshSliders.begin(), _meshSliders.end(),
+        [](const UI::LobbyMeshSlider* a, const UI::LobbyMeshSlider* b) { return a->id < b->id; });
     if (_meshSliders.size() != _defaultMeshSlidersValue.size()) {
-        engine::Log::Error("LobbyController: the lobby has " + std::to_string(_meshSliders.size()) +
-                           " gauges, not the rocket, machine-gun and drone gauges; the missing ones show nothing");
+        engine::Log::Error(
+            "LobbyController: the lobby has " + std::to_string(_meshSliders.size()) +
+            " gauges, not the rocket, machine-gun and drone gauges; the missing ones show nothing");
     }
     for (UI::LobbyMeshSlider* slider : _meshSliders) slider->SetParameter(0.0f, 0.0f, true);
     StartDroneChoose();
@@ -113,8 +118,10 @@ void LobbyController::AwaitChoice(std::function<void(int)> handler, std::functio
     // Both are held, so a lobby torn down mid-stage leaves nothing that calls back into it.
     _disposable.Add(_itemsPanel->OnChoose().First().Subscribe(std::move(handler)));
     if (next) {
-        _disposable.Add(_itemsPanel->OnChoose().Delay(OnPartSetDelay).First().Subscribe(
-            [next = std::move(next)](int) { next(); }));
+        _disposable.Add(
+            _itemsPanel->OnChoose().Delay(OnPartSetDelay).First().Subscribe([next = std::move(next)](int) {
+                next();
+            }));
     }
 }
 
@@ -157,10 +164,12 @@ void LobbyController::StartMachineGunChoose() {
         const int id = gun.ID;
         const int index = static_cast<int>(i);
         const float share = Share(i, guns.size());
-        const float copies = _dronesConfig->GetActualParameter(id, Configs::MachineGunParameterType::FireSourcesNumber);
+        const float copies =
+            _dronesConfig->GetActualParameter(id, Configs::MachineGunParameterType::FireSourcesNumber);
         _itemsPanel->AddMachineGunItem(
-            id, [this, index, id] { BuyMachineGun(index, id); }, engine::Vector3{5.0f, 5.0f, 5.0f} * gun.scale,
-            {-45.0f, 0.0f, 0.0f}, {0.0f, 0.5f, -0.5f}, MachineGunMatrix(copies),
+            id, [this, index, id] { BuyMachineGun(index, id); },
+            engine::Vector3{5.0f, 5.0f, 5.0f} * gun.scale, {-45.0f, 0.0f, 0.0f}, {0.0f, 0.5f, -0.5f},
+            MachineGunMatrix(copies),
             [this, share] {
                 SetGauge(MachineGunGauge, MeshSliderValue(MachineGunGauge, share));
                 _droneView->BlendAction(1.0f);
@@ -199,10 +208,12 @@ void LobbyController::StartRocketChoose() {
         const int id = rocket.ID;
         const int index = static_cast<int>(i);
         const float share = Share(i, rockets.size());
-        const float copies = _dronesConfig->GetActualParameter(id, Configs::RocketParameterType::AmmoPerShoot);
+        const float copies =
+            _dronesConfig->GetActualParameter(id, Configs::RocketParameterType::AmmoPerShoot);
         _itemsPanel->AddRocketItem(
-            id, [this, index, id] { BuyRocket(index, id); }, engine::Vector3{10.0f, 10.0f, 10.0f} * rocket.scale,
-            {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f}, RocketMatrix(copies),
+            id, [this, index, id] { BuyRocket(index, id); },
+            engine::Vector3{10.0f, 10.0f, 10.0f} * rocket.scale, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f},
+            RocketMatrix(copies),
             [this, share] {
                 SetGauge(RocketGauge, MeshSliderValue(RocketGauge, share));
                 _droneView->BlendAction(1.0f);
@@ -233,7 +244,8 @@ void LobbyController::BuyDrone(int id) {
     if (drone == nullptr) return;
     const int level = ItemLevel(_dronesConfig->dronesData, *drone);
     if (!drone->isReward) {
-        if (_dataController->BuyDrone(id)) _levelEvents->OnGameItemUnlock().Execute({GameItemNames::DroneSoft, level});
+        if (_dataController->BuyDrone(id))
+            _levelEvents->OnGameItemUnlock().Execute({GameItemNames::DroneSoft, level});
         return;
     }
     // The ad may close after the lobby has gone; only application services are kept.
@@ -285,7 +297,8 @@ void LobbyController::BuyRocket(int index, int id) {
     const Configs::RocketData& rocket = _dronesConfig->rocketsData.at(static_cast<std::size_t>(index));
     const int level = ItemLevel(_dronesConfig->rocketsData, rocket);
     if (!rocket.isReward) {
-        if (_dataController->BuyRocket(id)) _levelEvents->OnGameItemUnlock().Execute({GameItemNames::RocketSoft, level});
+        if (_dataController->BuyRocket(id))
+            _levelEvents->OnGameItemUnlock().Execute({GameItemNames::RocketSoft, level});
         return;
     }
     _adsController->ShowReward(
@@ -316,12 +329,13 @@ void LobbyController::StartBattle() {
     // whatever happens to the lobby scope meanwhile, at any time scale.
     const engine::Ref<UI::UIScreensController> screens = *_screensController;
     Infrastructure::ISceneController* scenes = _sceneController;
-    engine::Timer(BattleStartSeconds, engine::TimeKind::Unscaled).Subscribe(*_screensController, [screens, scenes] {
-        if (!screens) return;
-        engine::Log::Info(std::string("Delay: ") + Text(screens->HasOpenedWindows().Value()));
-        screens->CloseAll();
-        scenes->MoveToBattle();
-    });
+    engine::Timer(BattleStartSeconds, engine::TimeKind::Unscaled)
+        .Subscribe(*_screensController, [screens, scenes] {
+            if (!screens) return;
+            engine::Log::Info(std::string("Delay: ") + Text(screens->HasOpenedWindows().Value()));
+            screens->CloseAll();
+            scenes->MoveToBattle();
+        });
 }
 
 }  // namespace Game::Scripts::Lobby

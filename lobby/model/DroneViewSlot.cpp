@@ -28,7 +28,8 @@ Placement PlacementOf(DroneViewSlotType type) {
     if (type == DroneViewSlotType::Rocket) {
         return {DroneViewSlot::_rocketScale, DroneViewSlot::_rocketEuler, DroneViewSlot::_rocketOffset};
     }
-    return {DroneViewSlot::_machineGunScale, DroneViewSlot::_machineGunEuler, DroneViewSlot::_machineGunOffset};
+    return {DroneViewSlot::_machineGunScale, DroneViewSlot::_machineGunEuler,
+            DroneViewSlot::_machineGunOffset};
 }
 
 void Place(engine::Transform& transform, const Placement& placement) {
@@ -68,7 +69,8 @@ void DroneViewSlot::SetupSlot(DroneViewSlotType targetWeaponSlot, const engine::
 engine::Routine DroneViewSlot::Install(engine::TemplateHandle view, engine::MaterialHandle newMaterial) {
     co_await engine::DelayMilliseconds{_delay};
     if (!view.IsSet()) {
-        engine::Log::Error("DroneViewSlot on '" + GetGameObject().Path() + "': the weapon to install has no model" +
+        engine::Log::Error("DroneViewSlot on '" + GetGameObject().Path() +
+                           "': the weapon to install has no model" +
                            (view.path.empty() ? std::string() : " (\"" + view.path + "\")"));
         co_return;
     }

@@ -43,8 +43,8 @@ void PlayerDroneView::DescribeFields(engine::FieldTable<PlayerDroneView>& t) {
 }
 
 void PlayerDroneView::Construct(Infrastructure::IPlayerDataController& dataController,
-                                const Configs::DronesConfig& config, const Configs::EffectsConfig& effectsConfig,
-                                UI::LobbyScreen& screen) {
+                                const Configs::DronesConfig& config,
+                                const Configs::EffectsConfig& effectsConfig, UI::LobbyScreen& screen) {
     _dataController = &dataController;
     _config = &config;
     _effectsConfig = &effectsConfig;
@@ -67,8 +67,8 @@ void PlayerDroneView::Start() {
         throw std::logic_error("PlayerDroneView on '" + GetGameObject().Path() + "' was not injected");
     }
     UpdateView(false);
-    _dataController->OnDroneDataUpdate().Subscribe(*this,
-                                                   [this](Infrastructure::DroneUpgradeType) { UpdateView(false); });
+    _dataController->OnDroneDataUpdate().Subscribe(
+        *this, [this](Infrastructure::DroneUpgradeType) { UpdateView(false); });
     if (_effectsConfig->windEffect.IsSet()) {
         engine::GameObject& made = engine::Instantiate(_effectsConfig->windEffect.Factory(), GetTransform());
         made.GetTransform().SetLocalPosition(WindPosition);
@@ -90,7 +90,8 @@ engine::Vector3 PlayerDroneView::EffectBase() const {
     return parent ? parent->Position() : GetTransform().Position();
 }
 
-void PlayerDroneView::SpawnEffect(Configs::EffectType type, engine::Vector3 position, engine::Quaternion rotation) {
+void PlayerDroneView::SpawnEffect(Configs::EffectType type, engine::Vector3 position,
+                                  engine::Quaternion rotation) {
     const engine::ParticleEffectHandle* effect = _effectsConfig->GetActualEffect(type);
     if (effect == nullptr || !effect->IsSet()) {
         engine::Log::Warning("PlayerDroneView on '" + GetGameObject().Path() + "': no effect of kind " +
@@ -111,8 +112,9 @@ void PlayerDroneView::UpdateView(bool isLobbyUpdate) {
 
     const Infrastructure::PlayerData& record = _dataController->Data();
     const std::string where = "PlayerDroneView on '" + GetGameObject().Path() + "'";
-    const Configs::DroneData* drone = SavedOrFirst(_config->GetDroneData(record.CurrentDroneID),
-                                                   _config->dronesData, "drone", record.CurrentDroneID, where);
+    const Configs::DroneData* drone =
+        SavedOrFirst(_config->GetDroneData(record.CurrentDroneID), _config->dronesData, "drone",
+                     record.CurrentDroneID, where);
     if (drone == nullptr) return;
     if (!drone->DroneViewPrefab.IsSet()) {
         engine::Log::Error(where + ": drone " + std::to_string(drone->ID) + " has no model");
@@ -144,8 +146,9 @@ void PlayerDroneView::UpdateView(bool isLobbyUpdate) {
     const Configs::MachineGunData* gun =
         SavedOrFirst(_config->GetMachineGunData(record.CurrentMachineGunID), _config->machineGunsData,
                      "machine gun", record.CurrentMachineGunID, where);
-    const Configs::RocketData* rocket = SavedOrFirst(_config->GetRocketData(record.CurrentRocketID),
-                                                     _config->rocketsData, "rocket", record.CurrentRocketID, where);
+    const Configs::RocketData* rocket =
+        SavedOrFirst(_config->GetRocketData(record.CurrentRocketID), _config->rocketsData, "rocket",
+                     record.CurrentRocketID, where);
     for (const engine::Ref<DroneViewSlot>& slot : _slots) {
         if (gun != nullptr) slot->SetupSlot(DroneViewSlotType::MachineGun, gun->ViewPrefab, {});
     }

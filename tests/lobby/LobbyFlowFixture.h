@@ -85,10 +85,11 @@ protected:
                            {Configs::EffectType::LobbyViewUpdateNextSteps, effect("NextSteps")},
                            {Configs::EffectType::SlotCreate, effect("SlotCreate")}};
         effects.windEffect = effect("Wind");
-        recording.Add(levelEvents.OnGameItemUnlock().Subscribe([this](const Scripts::Lobby::GameItemData& unlock) {
-            unlocks.push_back(unlock);
-            journal.push_back("unlock " + unlock.GameItemName + " " + std::to_string(unlock.ItemLevel));
-        }));
+        recording.Add(
+            levelEvents.OnGameItemUnlock().Subscribe([this](const Scripts::Lobby::GameItemData& unlock) {
+                unlocks.push_back(unlock);
+                journal.push_back("unlock " + unlock.GameItemName + " " + std::to_string(unlock.ItemLevel));
+            }));
     }
 
     // Catalogue entries without saved status entries, as a fresh record has them.
@@ -102,8 +103,10 @@ protected:
     }
     Configs::MachineGunData& AddFlowGun(int levelToOpen, int cost, bool isReward) {
         Configs::MachineGunData& gun = AddGun(levelToOpen, cost, isReward);
-        gun.ViewPrefab = TemplateOf("Gun" + std::to_string(gun.ID),
-                                    [](engine::GameObject& root) { root.AddComponent<engine::MeshRenderer>(); });
+        gun.ViewPrefab = TemplateOf("Gun" + std::to_string(gun.ID), [this](engine::GameObject& root) {
+            root.AddComponent<engine::MeshRenderer>();
+            ++weaponsBuilt;
+        });
         gun.forAnalyticName = "Rw_Gun_" + std::to_string(gun.ID);
         data.data.MachineGunPurchaseStatuses.pop_back();
         return gun;
@@ -111,8 +114,11 @@ protected:
     Configs::RocketData& AddFlowRocket(int levelToOpen, int cost, bool isReward) {
         Configs::RocketData rocket;
         rocket.ID = static_cast<int>(catalogue.rocketsData.size());
-        rocket.ViewPrefab = TemplateOf("Rocket" + std::to_string(rocket.ID),
-                                       [](engine::GameObject& root) { root.AddComponent<engine::MeshRenderer>(); });
+        rocket.ViewPrefab =
+            TemplateOf("Rocket" + std::to_string(rocket.ID), [this](engine::GameObject& root) {
+                root.AddComponent<engine::MeshRenderer>();
+                ++weaponsBuilt;
+            });
         rocket.levelToOpen = levelToOpen;
         rocket.cost = cost;
         rocket.isReward = isReward;
@@ -144,7 +150,7 @@ protected:
             engine::BlendShape fill;
             fill.name = "Fill";
             gauge.AddComponent<engine::SkinnedMeshRenderer>(engine::PrimitiveShape::Box,
-                                                           std::vector<engine::BlendShape>{fill});
+                                                            std::vector<engine::BlendShape>{fill});
             auto& slider = gauge.AddComponent<UI::LobbyMeshSlider>();
             slider.id = id;
             sliders.push_back(&slider);
@@ -160,7 +166,8 @@ protected:
     int ShelfItems() const {
         int count = 0;
         for (const auto& page : panel->Pages()) {
-            for (const auto& placed : page.Items()) count += placed && placed->GetGameObject().Name().rfind("Item", 0) == 0;
+            for (const auto& placed : page.Items())
+                count += placed && placed->GetGameObject().Name().rfind("Item", 0) == 0;
         }
         return count;
     }
@@ -168,15 +175,15 @@ protected:
     void Drop(int position) { ItemAt(position / 5, position % 5).EndDrag(true); }
     int CountRoots(const std::string& name) {
         int count = 0;
-        for (engine::GameObject* root : world.GetSceneManager().StartScene().Roots()) count += root->Name() == name;
+        for (engine::GameObject* root : world.GetSceneManager().StartScene().Roots())
+            count += root->Name() == name;
         return count;
     }
 
     engine::ParticleEffectHandle effect(const std::string& name) {
         return HandleTo<const engine::IObjectFactory, engine::ParticleEffectHandle>(
-            name, std::make_shared<engine::ObjectTemplate>(name, [](engine::GameObject& root) {
-                root.AddComponent<engine::ParticleSystem>();
-            }));
+            name, std::make_shared<engine::ObjectTemplate>(
+                      name, [](engine::GameObject& root) { root.AddComponent<engine::ParticleSystem>(); }));
     }
 
     RecordingSceneController sceneController{journal};
@@ -185,6 +192,8 @@ protected:
     std::unique_ptr<LobbyController> controller;
     std::vector<Scripts::Lobby::GameItemData> unlocks;
     engine::CompositeDisposable recording;
+    // Gun and rocket models made, on the shelf or on a mount.
+    int weaponsBuilt = 0;
     int installMilliseconds = 0;
     bool updateOnStart = true;
 };

@@ -107,8 +107,8 @@ TEST_F(LobbyFlow, the_battle_call_outlives_the_lobby_and_a_teardown_ends_a_pendi
     const std::vector<UI::LobbyMeshSlider*> sliders = controller->MeshSliders();
     controller.reset();
     controller = std::make_unique<LobbyController>();
-    controller->Construct(sceneController, data, *panel, catalogue, *droneView, sliders, *adsService, levelEvents,
-                          *screens);
+    controller->Construct(sceneController, data, *panel, catalogue, *droneView, sliders, *adsService,
+                          levelEvents, *screens);
     controller->StartRocketChoose();
     Drop(0);
     controller->Dispose();
@@ -181,9 +181,10 @@ TEST(CopyLayouts, stand_one_to_four_copies_and_nothing_else) {
     using V = engine::Vector3;
     EXPECT_THAT(LobbyController::MachineGunMatrix(1.0f), ElementsAre(V{0, 0, 0}));
     EXPECT_THAT(LobbyController::MachineGunMatrix(2.0f), ElementsAre(V{-0.1f, 0, 0}, V{0.1f, 0, 0}));
-    EXPECT_THAT(LobbyController::RocketMatrix(3.0f), ElementsAre(V{-0.05f, 0, 0}, V{0, 0, 0}, V{0.05f, 0, 0}));
-    EXPECT_THAT(LobbyController::RocketMatrix(4.0f),
-                ElementsAre(V{-0.05f, 0, 0.05f}, V{0.05f, 0, 0.05f}, V{-0.05f, 0, -0.05f}, V{0.05f, 0, -0.05f}));
+    EXPECT_THAT(LobbyController::RocketMatrix(3.0f),
+                ElementsAre(V{-0.05f, 0, 0}, V{0, 0, 0}, V{0.05f, 0, 0}));
+    EXPECT_THAT(LobbyController::RocketMatrix(4.0f), ElementsAre(V{-0.05f, 0, 0.05f}, V{0.05f, 0, 0.05f},
+                                                                 V{-0.05f, 0, -0.05f}, V{0.05f, 0, -0.05f}));
     EXPECT_THAT(LobbyController::MachineGunMatrix(5.0f), IsEmpty());
     EXPECT_THAT(LobbyController::MachineGunMatrix(0.0f), IsEmpty());
 }

@@ -79,7 +79,8 @@ protected:
 
     std::vector<std::string> Unlocks() const {
         std::vector<std::string> names;
-        for (const auto& unlock : unlocks) names.push_back(unlock.GameItemName + " " + std::to_string(unlock.ItemLevel));
+        for (const auto& unlock : unlocks)
+            names.push_back(unlock.GameItemName + " " + std::to_string(unlock.ItemLevel));
         return names;
     }
 
@@ -143,17 +144,30 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Purchase,
     ::testing::Values(
         PurchaseCase{"drone_owned_short_of_money", Kind::Drone, 300, false, true, 100, 0, true, 100, {}},
-        PurchaseCase{"drone_paid_with_money", Kind::Drone, 300, false, false, 500, 0, true, 200, {"Drone_soft 1"}},
+        PurchaseCase{
+            "drone_paid_with_money", Kind::Drone, 300, false, false, 500, 0, true, 200, {"Drone_soft 1"}},
         PurchaseCase{"drone_paid_short_of_money", Kind::Drone, 300, false, false, 299, 0, false, 299, {}},
         PurchaseCase{"gun_owned_short_of_money", Kind::Gun, 300, false, true, 0, 0, true, 0, {}},
-        PurchaseCase{"gun_paid_with_money", Kind::Gun, 300, false, false, 500, 0, true, 200, {"Machinegun_soft 1"}},
+        PurchaseCase{
+            "gun_paid_with_money", Kind::Gun, 300, false, false, 500, 0, true, 200, {"Machinegun_soft 1"}},
         PurchaseCase{"gun_paid_short_of_money", Kind::Gun, 300, false, false, 100, 0, false, 100, {}},
-        PurchaseCase{"rocket_paid_with_money", Kind::Rocket, 300, false, false, 300, 0, true, 0, {"Rocket_soft 1"}},
+        PurchaseCase{
+            "rocket_paid_with_money", Kind::Rocket, 300, false, false, 300, 0, true, 0, {"Rocket_soft 1"}},
         PurchaseCase{"rocket_paid_short_of_money", Kind::Rocket, 300, false, false, 10, 0, false, 10, {}},
         PurchaseCase{"drone_rewarded_one_ad_is_not_enough", Kind::Drone, 0, true, false, 0, 1, false, 0, {}},
-        PurchaseCase{"drone_rewarded_after_two_ads", Kind::Drone, 0, true, false, 0, 2, true, 0, {"Drone_reward 1"}},
-        PurchaseCase{"gun_rewarded_after_one_ad", Kind::Gun, 0, true, false, 0, 1, true, 0, {"Machinegun_reward 1"}},
-        PurchaseCase{"rocket_rewarded_after_one_ad", Kind::Rocket, 0, true, false, 0, 1, true, 0,
+        PurchaseCase{
+            "drone_rewarded_after_two_ads", Kind::Drone, 0, true, false, 0, 2, true, 0, {"Drone_reward 1"}},
+        PurchaseCase{
+            "gun_rewarded_after_one_ad", Kind::Gun, 0, true, false, 0, 1, true, 0, {"Machinegun_reward 1"}},
+        PurchaseCase{"rocket_rewarded_after_one_ad",
+                     Kind::Rocket,
+                     0,
+                     true,
+                     false,
+                     0,
+                     1,
+                     true,
+                     0,
                      {"Rocket_reward 1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

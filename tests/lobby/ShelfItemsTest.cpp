@@ -332,6 +332,25 @@ TEST_F(ShelfItems, a_paid_drop_with_money_is_bought_first_then_chosen_and_its_co
     EXPECT_EQ(confetti(), 0);
 }
 
+TEST_F(ShelfItems, a_paid_drop_whose_purchase_is_refused_is_not_chosen) {
+    data.data.Money = 500;
+    AddDrone(0, 300, false);
+    Build();
+    std::vector<int> chosen;
+    panel->OnChoose().Subscribe(*panel, [&](int id) { chosen.push_back(id); });
+    // A buy action that records nothing, as when the saved-data service refuses the purchase.
+    panel->AddDroneItem(
+        0, [this] { journal.push_back("buy refused"); }, {1, 1, 1}, {1, 1, 1}, {}, {}, {},
+        ads.OnVideoAdsWatch().AsObservable());
+    Frames(1);
+    journal.clear();
+
+    ItemAt(0, 0).EndDrag(true);
+    EXPECT_THAT(journal, ElementsAre("buy refused"));
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(ItemAt(0, 0).canvas->btn->GetGameObject().ActiveSelf());
+}
+
 TEST_F(ShelfItems, a_rewarded_drop_waits_for_the_watched_ad_and_chooses_only_once_owned) {
     ads.ready = true;
     AddDrone(0, 0, true);

@@ -75,7 +75,8 @@ TEST_F(LobbyRoad, a_fresh_record_drags_a_drone_a_gun_and_a_rocket_onto_the_zone_
     EXPECT_THAT(ScenesLoadedNow(world), ElementsAre("Start", "Level01_Env", "Level01_Gameplay"));
     EXPECT_TRUE(log.Contains("Start: false"));
     EXPECT_TRUE(log.Contains("Delay: false"));
-    const auto& record = ApplicationScope(*game).Resolve<Scripts::Infrastructure::IPlayerDataController>().Data();
+    const auto& record =
+        ApplicationScope(*game).Resolve<Scripts::Infrastructure::IPlayerDataController>().Data();
     EXPECT_EQ(record.CurrentDroneID, 0);
     EXPECT_EQ(record.CurrentMachineGunID, 0);
     EXPECT_EQ(record.CurrentRocketID, 0);
