@@ -8,6 +8,7 @@
 #include "battlefield/composition/BattlefieldComponents.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "lobby/composition/LobbyComponents.h"
 #include "tests/app/QuitProbe.h"
 
 namespace dronegame::testing {
@@ -17,6 +18,8 @@ public:
     void RegisterComponents(engine::ComponentRegistry& registry) override {
         registry.Register<QuitProbe>("QuitProbe");
         Game::Composition::RegisterBattlefieldComponents(registry);
+        // The configuration's drone models carry the lobby's weapon mounts.
+        Game::Composition::RegisterLobbyComponents(registry);
     }
     void Boot(engine::World& world, const GameContent&, const engine::ISceneSource*) override {
         world.GetServices().Require<engine::di::ContainerSystem>().BuildProjectScope({});

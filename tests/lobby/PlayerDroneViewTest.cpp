@@ -16,7 +16,8 @@ class DroneModel : public LobbyFlowFixture {
 protected:
     int Installed(DroneViewSlotType type) const {
         int count = 0;
-        for (const auto& slot : droneView->Slots()) count += slot->weaponType == type && slot->InstalledView();
+        for (const auto& slot : droneView->Slots())
+            count += slot->weaponType == type && slot->InstalledView();
         return count;
     }
     // Steps frames until every mount has its weapon, at most two seconds of real time.
@@ -24,7 +25,8 @@ protected:
         const auto until = Clock::now() + std::chrono::seconds(2);
         while (Clock::now() < until) {
             Frames(1);
-            if (Installed(DroneViewSlotType::MachineGun) + Installed(DroneViewSlotType::Rocket) == mounts) return true;
+            if (Installed(DroneViewSlotType::MachineGun) + Installed(DroneViewSlotType::Rocket) == mounts)
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
@@ -47,7 +49,8 @@ TEST_F(DroneModel, at_start_each_mount_gets_the_saved_weapon_of_its_kind_after_t
         engine::GameObject& weapon = *slot->InstalledView();
         const bool gun = slot->weaponType == DroneViewSlotType::MachineGun;
         EXPECT_EQ(weapon.Name(), gun ? "Gun1" : "Rocket0");
-        EXPECT_EQ(weapon.GetTransform().LocalScale(), gun ? DroneViewSlot::_machineGunScale : DroneViewSlot::_rocketScale);
+        EXPECT_EQ(weapon.GetTransform().LocalScale(),
+                  gun ? DroneViewSlot::_machineGunScale : DroneViewSlot::_rocketScale);
         EXPECT_EQ(weapon.GetTransform().LocalPosition(),
                   gun ? DroneViewSlot::_machineGunOffset : DroneViewSlot::_rocketOffset);
         EXPECT_EQ(&weapon.GetTransform().Parent()->GetGameObject(), &slot->GetGameObject());
@@ -58,7 +61,8 @@ TEST_F(DroneModel, at_start_each_mount_gets_the_saved_weapon_of_its_kind_after_t
     EXPECT_NE(droneView->Wind(), nullptr);
 }
 
-TEST_F(DroneModel, a_rebuild_before_the_delay_ends_cancels_the_pending_installs_and_leaves_the_new_mounts_empty) {
+TEST_F(DroneModel,
+       a_rebuild_before_the_delay_ends_cancels_the_pending_installs_and_leaves_the_new_mounts_empty) {
     installMilliseconds = 150;
     BuildFlow();
     Frames(1);

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "foundation/data/IPlayerDataController.h"
+#include "foundation/scenes/ISceneController.h"
 #include "lobby/model/PlayerDroneView.h"
 #include "lobby/shelf/ContactItem.h"
 #include "lobby/shelf/ContactItemsPanel.h"
@@ -37,7 +38,7 @@ protected:
 };
 
 // The real content from a fresh record: the three stages chosen by drags through the event system and
-// the physics ray, then the battle of level 0. No road leads back from a battle yet.
+// the physics ray, then the battle of level 0, and a second visit to the lobby.
 TEST_F(LobbyRoad, a_fresh_record_drags_a_drone_a_gun_and_a_rocket_onto_the_zone_and_reaches_level_0) {
     const auto game = Boot();
     ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
@@ -82,6 +83,15 @@ TEST_F(LobbyRoad, a_fresh_record_drags_a_drone_a_gun_and_a_rocket_onto_the_zone_
     EXPECT_EQ(record.CurrentRocketID, 0);
     EXPECT_FALSE(record.MachineGunPurchaseStatuses.empty());
     EXPECT_FALSE(record.RocketPurchaseStatuses.empty());
+
+    // No screen leads back from a battle yet; the scene flow's own road back opens a new visit.
+    ApplicationScope(*game).Resolve<Scripts::Infrastructure::ISceneController>().MoveToLobby();
+    ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+    world.Step(10);
+    EXPECT_THAT(ScenesLoadedNow(world), ElementsAre("Start", "LobbyArt", "LobbyTech"));
+    auto& again = ScopeOf(*game, "LobbyTech")->Resolve<Scripts::Lobby::ContactItemsPanel>();
+    EXPECT_EQ(again.Pages().size(), 2u);
+    EXPECT_NE(ScopeOf(*game, "LobbyTech")->Resolve<Scripts::Units::PlayerDroneView>().View(), nullptr);
 }
 
 }  // namespace
