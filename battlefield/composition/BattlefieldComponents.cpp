@@ -5,10 +5,19 @@
 #include "battlefield/animation/Randomizer.h"
 #include "battlefield/animation/UnitAnimationController.h"
 #include "battlefield/buildings/BuildingController.h"
+#include "battlefield/buildings/BuildingLevelEndConditionScript.h"
 #include "battlefield/buildings/ExplodingObject.h"
+#include "battlefield/buildings/PartsSeparator.h"
+#include "battlefield/installers/BuildingInstaller.h"
 #include "battlefield/installers/UnitAnimationInstaller.h"
 #include "battlefield/installers/UnitInstaller.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
+#include "battlefield/soldiers/AllyController.h"
+#include "battlefield/soldiers/EnemyController.h"
+#include "battlefield/soldiers/HumanoidBehavior.h"
+#include "battlefield/soldiers/places/PatrolPlace.h"
+#include "battlefield/soldiers/places/WorkingPlace.h"
+#include "battlefield/ticker/IBehaviourController.h"
 #include "battlefield/units/ShootingController.h"
 #include "battlefield/units/UnitController.h"
 #include "battlefield/units/UnitDetector.h"
@@ -16,7 +25,10 @@
 #include "battlefield/vehicles/EnemySpawnerCarController.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Random.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "foundation/configs/EffectsConfig.h"
+#include "foundation/events/LevelEvents.h"
 
 namespace Game::Composition {
 
@@ -25,6 +37,13 @@ void RegisterBattlefieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<Scripts::Units::UnitController>("UnitController");
     registry.Register<Scripts::Installers::UnitInstaller>("UnitInstaller");
     registry.Register<Scripts::Installers::UnitAnimationInstaller>("UnitAnimationInstaller");
+
+    // Soldiers: behaviour, states, work places.
+    registry.Register<Scripts::Units::HumanoidBehavior>("HumanoidBehavior");
+    registry.Register<Scripts::Units::AllyController>("AllyController");
+    registry.Register<Scripts::Units::EnemyController>("EnemyController");
+    registry.Register<Scripts::Units::WorkingPlace>("WorkingPlace");
+    registry.Register<Scripts::Units::PatrolPlace>("PatrolPlace");
 
     // Units: weapon, senses, effects, animation.
     registry.Register<Scripts::Units::UnitDetector>("UnitDetector");
@@ -38,6 +57,9 @@ void RegisterBattlefieldComponents(engine::ComponentRegistry& registry) {
     // Buildings and props.
     registry.Register<Scripts::Building::BuildingController>("BuildingController");
     registry.Register<Scripts::Building::ExplodingObject>("ExplodingObject");
+    registry.Register<Scripts::Building::PartsSeparator>("PartsSeparator");
+    registry.Register<Scripts::Building::BuildingLevelEndConditionScript>("BuildingLevelEndConditionScript");
+    registry.Register<Scripts::Installers::BuildingInstaller>("BuildingInstaller");
     registry.Register<Scripts::Units::EnemySpawnerCarController>("EnemySpawnerCarController");
 }
 

@@ -174,16 +174,18 @@ void UnitController::Stop(engine::Vector3 dv, AnimationSeed seed) {
     _animationController->PlayAnimation(0.0f, seed);
 }
 
-void UnitController::MoveToWorkPoint(engine::Vector3 pos) {
+void UnitController::MoveToWorkPoint(engine::Vector3 pos, engine::CompositeDisposable* visit) {
     if (!CanMove()) return;
     _waitingSpotWatch.Clear();
     _targetPosition = pos;
     WalkTo(pos, AnimationSeed::Common);
-    _waitingSpotWatch.Add(OnUpdate().Subscribe(*this, [this, pos] {
+    const engine::DisposablePtr watch = OnUpdate().Subscribe(*this, [this, pos] {
         if (engine::Vector3::Distance(pos, GetTransform().Position()) >= WaitingSpotArrival) return;
         _waitingSpotWatch.Clear();
         if (CanMove()) Stop(engine::Vector3::zero, AnimationSeed::Common);
-    }));
+    });
+    _waitingSpotWatch.Add(watch);
+    if (visit) visit->Add(watch);
 }
 
 void UnitController::Work(engine::Vector3 pos, engine::Vector3 euler, engine::CompositeDisposable& disposable,

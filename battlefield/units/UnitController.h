@@ -68,6 +68,7 @@ public:
     bool IsMissionTarget() const override { return IsUnitMissionTarget; }
     bool IsIgnoreVehicleExplosion() const override { return _isIgnoreVehicleExplosion; }
     void IsIgnoreVehicleExplosion(bool value) override { _isIgnoreVehicleExplosion = value; }
+    DamagebleLiveState LiveState() const override { return {&_team, &_isDead, nullptr}; }
 
     // Releases OnDeath's listeners, then DeathDisposable; destruction does it too.
     void Dispose();
@@ -90,8 +91,9 @@ public:
     void MoveToPoint(engine::Vector3 pos, AnimationSeed seed);
     void StopMoving(engine::Vector3 dv, AnimationSeed seed);
     // Walks to a waiting spot and stops on passing within WaitingSpotArrival of it; the next move
-    // request ends that watch, so a unit sent elsewhere meanwhile never stops there later.
-    void MoveToWorkPoint(engine::Vector3 pos);
+    // request ends that watch, so a unit sent elsewhere meanwhile never stops there later. Given a visit's
+    // bag, emptying the bag ends the watch too.
+    void MoveToWorkPoint(engine::Vector3 pos, engine::CompositeDisposable* visit = nullptr);
     // Walks to pos, then (agent off, "Work", placed and turned to euler) works workingTime seconds,
     // goes back to where it arrived, agent on, "Movement", onWorkEnd. Emptying `disposable` cancels the
     // visit; a cancelled work is undone (back, agent on, "Movement") unless the unit died.

@@ -1,11 +1,12 @@
 #pragma once
 
-// A composition that wires no game, for runs of test content: the QuitProbe, and the battlefield's types
-// so the unit templates the configuration names can be read; an empty project scope, then the content's
-// start scene.
+// A composition that wires no game, for runs of test content: the QuitProbe, and the battlefield's and
+// drone's and lobby's types so the unit, bullet and drone templates the configuration names can be read; an
+// empty project scope, then the content's start scene.
 
 #include "app/src/IGameComposition.h"
 #include "battlefield/composition/BattlefieldComponents.h"
+#include "drone/composition/DroneComponents.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/composition/LobbyComponents.h"
@@ -18,6 +19,7 @@ public:
     void RegisterComponents(engine::ComponentRegistry& registry) override {
         registry.Register<QuitProbe>("QuitProbe");
         Game::Composition::RegisterBattlefieldComponents(registry);
+        Game::Composition::RegisterDroneComponents(registry);
         // The configuration's drone models carry the lobby's weapon mounts.
         Game::Composition::RegisterLobbyComponents(registry);
     }

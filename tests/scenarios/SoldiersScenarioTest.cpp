@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/soldiers/HumanoidBehavior.h"
 #include "battlefield/units/ShootingController.h"
 #include "battlefield/units/UnitController.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
@@ -80,6 +82,11 @@ TEST_F(Soldiers, the_first_levels_hold_allied_and_enemy_soldiers_standing_on_the
 TEST_F(Soldiers, a_soldier_from_the_template_walks_shoots_at_the_drone_flashes_and_falls) {
     const auto game = ToLevel(0);
     engine::World& world = game->GetWorld();
+    // The bodies alone: without their minds the soldiers neither fight nor walk on their own.
+    for (Scripts::Units::HumanoidBehavior* mind : SoldierSceneComponents<Scripts::Units::HumanoidBehavior>(
+             *world.GetSceneManager().FindScene(environment))) {
+        engine::Destroy(*mind);
+    }
     world.Step(5);
     const std::vector<UnitController*> enemies = Units(*game, Team::Enemies);
     ASSERT_GE(enemies.size(), 2u);

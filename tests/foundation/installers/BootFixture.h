@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/src/GameContent.h"
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
@@ -81,6 +83,8 @@ struct StartSceneParts {
     int winScreens = 1;
     int hudScreens = 1;
     int betweenWavesScreens = 1;
+    int arrowsManagers = 1;
+    int hpBarsControllers = 1;
 };
 
 inline Configs::RootConfig LobbyAndFiveLevels() {
@@ -187,6 +191,16 @@ private:
             engine::GameObject& object = scene.CreateRoot("Win" + std::to_string(i));
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::WinScreen>();
+        }
+        for (int i = 0; i < parts.arrowsManagers; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Arrows" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::ArrowsManager>();
+        }
+        for (int i = 0; i < parts.hpBarsControllers; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Bars" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::HPBarsController>();
         }
         for (int i = 0; i < parts.loadingScreens; ++i) {
             engine::GameObject& object = scene.CreateRoot("Loading" + std::to_string(i));

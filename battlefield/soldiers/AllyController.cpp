@@ -1,0 +1,19 @@
+#include "battlefield/soldiers/AllyController.h"
+
+#include "battlefield/registry/ILevelUnitsContainer.h"
+#include "battlefield/units/UnitController.h"
+#include "engine/fields/FieldTable.h"
+
+namespace Game::Scripts::Units {
+
+void AllyController::DescribeFields(engine::FieldTable<AllyController>& table) {
+    table.Inherit<HumanoidBehavior>();
+}
+
+void AllyController::StartBehaviour() {
+    HumanoidBehavior::StartBehaviour();
+    Unit().Team(Team::Player);
+    SetDefender(UnitsContainer().IsDefender(Team::Player));
+}
+
+}  // namespace Game::Scripts::Units

@@ -1,0 +1,19 @@
+#include "battlefield/soldiers/EnemyController.h"
+
+#include "battlefield/registry/ILevelUnitsContainer.h"
+#include "battlefield/units/UnitController.h"
+#include "engine/fields/FieldTable.h"
+
+namespace Game::Scripts::Units {
+
+void EnemyController::DescribeFields(engine::FieldTable<EnemyController>& table) {
+    table.Inherit<HumanoidBehavior>();
+}
+
+void EnemyController::StartBehaviour() {
+    HumanoidBehavior::StartBehaviour();
+    Unit().Team(Team::Enemies);
+    SetDefender(UnitsContainer().IsDefender(Team::Enemies));
+}
+
+}  // namespace Game::Scripts::Units

@@ -1,0 +1,13 @@
+#pragma once
+
+// Content names of the player drone's components; each describes its fields beside itself.
+
+namespace engine {
+class ComponentRegistry;
+}  // namespace engine
+
+namespace Game::Composition {
+
+void RegisterDroneComponents(engine::ComponentRegistry& registry);
+
+}  // namespace Game::Composition
