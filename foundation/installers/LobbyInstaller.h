@@ -1,7 +1,7 @@
 #pragma once
 
-// The scope of the lobby logic scene, a child of the application scope: the shelf; the lobby flow, its
-// gauges and the drone model join it as they are built.
+// The scope of the lobby logic scene, a child of the application scope: the gauges, the lobby flow, the
+// shelf and the player's drone model, in that order.
 
 #include "engine/core/Component.h"
 #include "engine/di/IInstaller.h"

@@ -6,10 +6,14 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/IApplication.h"
 #include "foundation/configs/DronesConfig.h"
+#include "foundation/configs/EffectsConfig.h"
 #include "foundation/data/IPlayerDataController.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/sound/ISoundController.h"
 #include "foundation/sound/IVibrationController.h"
+#include "lobby/flow/LobbyMeshSlider.h"
+#include "lobby/model/DroneViewSlot.h"
+#include "lobby/model/PlayerDroneView.h"
 #include "lobby/screens/BoosterBtn.h"
 #include "lobby/screens/ContactItemCanvas.h"
 #include "lobby/screens/DroneChooseButton.h"
@@ -18,7 +22,6 @@
 #include "lobby/shelf/ContactItem.h"
 #include "lobby/shelf/ContactItemsPanel.h"
 #include "lobby/shelf/ContactZone.h"
-#include "lobby/shelf/DroneShelfStage.h"
 #include "services/ads/IAdsController.h"
 
 namespace Game::Composition {
@@ -35,7 +38,11 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     registry.Register<Scripts::Lobby::ContactItem>("ContactItem");
     registry.Register<UI::ContactItemCanvas>("ContactItemCanvas");
     registry.Register<Scripts::Lobby::ContactZone>("ContactZone");
-    registry.Register<Scripts::Lobby::DroneShelfStage>("DroneShelfStage");
+
+    // The lobby flow's gauges, and the player's drone model with its weapon mounts.
+    registry.Register<UI::LobbyMeshSlider>("LobbyMeshSlider");
+    registry.Register<Scripts::Units::PlayerDroneView>("PlayerDroneView");
+    registry.Register<Scripts::Units::DroneViewSlot>("DroneViewSlot");
 }
 
 }  // namespace Game::Composition

@@ -361,8 +361,11 @@ void ContactItemsPanel::TryBuy(int id, const Action& buyAction,
         return;
     }
     if (_dataController->Data().Money < currentData.cost) return;
-    BuyProcessing(id, interactiveItem);
+    // Paid first: the buy action says nothing back, so the entry tells whether the purchase went through.
+    engine::Ref<ContactItem> handle = interactiveItem;
     if (buyAction) buyAction();
+    const Infrastructure::ItemData* entry = Kind::Entry(_dataController->Data(), id);
+    if (handle && entry != nullptr && entry->IsPurchased) BuyProcessing(id, *handle);
 }
 
 void ContactItemsPanel::TryDroneBuy(int id, const Action& buyAction,

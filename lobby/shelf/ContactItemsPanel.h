@@ -112,7 +112,7 @@ public:
                            const Configs::RocketData& currentData);
 
     // The purchase paths: owned is chosen; rewarded waits for the watched ad and runs the buy action;
-    // paid, with the money, is chosen and then bought.
+    // paid, with the money, is bought and then chosen once its entry says it is owned.
     void TryDroneBuy(int id, const Action& buyAction,
                      const engine::Observable<Services::AdsEventData>& onRewardHide, bool isBought,
                      const Configs::DroneData& currentData, ContactItem& interactiveItem);

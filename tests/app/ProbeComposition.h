@@ -1,14 +1,15 @@
 #pragma once
 
 // A composition that wires no game, for runs of test content: the QuitProbe, and the battlefield's and
-// drone's types so the unit and bullet templates the configuration names can be read; an empty project scope,
-// then the content's start scene.
+// drone's and lobby's types so the unit, bullet and drone templates the configuration names can be read; an
+// empty project scope, then the content's start scene.
 
 #include "app/src/IGameComposition.h"
 #include "battlefield/composition/BattlefieldComponents.h"
 #include "drone/composition/DroneComponents.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "lobby/composition/LobbyComponents.h"
 #include "tests/app/QuitProbe.h"
 
 namespace dronegame::testing {
@@ -19,6 +20,8 @@ public:
         registry.Register<QuitProbe>("QuitProbe");
         Game::Composition::RegisterBattlefieldComponents(registry);
         Game::Composition::RegisterDroneComponents(registry);
+        // The configuration's drone models carry the lobby's weapon mounts.
+        Game::Composition::RegisterLobbyComponents(registry);
     }
     void Boot(engine::World& world, const GameContent&, const engine::ISceneSource*) override {
         world.GetServices().Require<engine::di::ContainerSystem>().BuildProjectScope({});

@@ -11,6 +11,7 @@
 #include "engine/reactive/ReactiveCommand.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
+#include "foundation/configs/DronesConfig.h"
 #include "foundation/data/IPlayerDataController.h"
 #include "foundation/sound/ISoundController.h"
 #include "foundation/sound/IVibrationController.h"
@@ -109,9 +110,19 @@ public:
         moneyChange.Execute();
     }
     void Save() override { journal.push_back("data: save"); }
-    bool BuyMachineGun(int) override { return false; }
-    bool BuyRocket(int) override { return false; }
-    bool BuyDrone(int) override { return false; }
+    // As the service does: the entry, the catalogue record and the money must be there; then paid and saved.
+    bool BuyMachineGun(int id) override {
+        const auto* item = catalogue ? catalogue->GetMachineGunData(id) : nullptr;
+        return Purchase("machine gun", id, data.GetMachineGunItemData(id), item ? item->cost : -1);
+    }
+    bool BuyRocket(int id) override {
+        const auto* item = catalogue ? catalogue->GetRocketData(id) : nullptr;
+        return Purchase("rocket", id, data.GetRocketItemData(id), item ? item->cost : -1);
+    }
+    bool BuyDrone(int id) override {
+        const auto* item = catalogue ? catalogue->GetDroneData(id) : nullptr;
+        return Purchase("drone", id, data.GetDroneItemData(id), item ? item->cost : -1);
+    }
 
     void SetMoney(int money) {
         data.Money = money;
@@ -119,8 +130,20 @@ public:
     }
 
     Scripts::Infrastructure::PlayerData data;
+    const Configs::DronesConfig* catalogue = nullptr;
 
 private:
+    bool Purchase(const std::string& kind, int id, Scripts::Infrastructure::ItemData* entry, int cost) {
+        const bool bought = entry != nullptr && cost >= 0 && data.Money >= cost;
+        journal.push_back("data: buy " + kind + " " + std::to_string(id) + (bought ? "" : " refused"));
+        if (!bought) return false;
+        entry->IsPurchased = true;
+        data.Money -= cost;
+        moneyChange.Execute();
+        Save();
+        return true;
+    }
+
     Journal& journal;
     engine::ReactiveCommand<> specialWeaponUpdate;
     engine::ReactiveCommand<> moneyChange;

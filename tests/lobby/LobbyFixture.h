@@ -36,6 +36,7 @@
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleSystem.h"
 #include "foundation/configs/DronesConfig.h"
+#include "foundation/configs/EffectsConfig.h"
 #include "foundation/events/LevelEvents.h"
 #include "lobby/screens/BoosterBtn.h"
 #include "lobby/screens/ContactItemCanvas.h"
@@ -85,6 +86,7 @@ protected:
         injectors.Add<ContactItem>();
         injectors.Add<UI::ContactItemCanvas>();
         world.GetServices().Provide(injectors);
+        data.catalogue = &catalogue;
         cameraObject.SetTag(std::string(engine::Camera::mainCameraTag));
         cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         zone.GetTransform().SetPosition({0.0f, 2.0f, 5.0f});
@@ -141,7 +143,11 @@ protected:
     void AddDrones() {
         for (const Configs::DroneData& drone : catalogue.dronesData) {
             panel->AddDroneItem(
-                drone.ID, [this, id = drone.ID] { journal.push_back("buy " + std::to_string(id)); },
+                drone.ID,
+                [this, id = drone.ID] {
+                    journal.push_back("buy " + std::to_string(id));
+                    data.BuyDrone(id);
+                },
                 {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, engine::Vector3::zero,
                 [this] { journal.push_back("drag start action"); },
                 [this] { journal.push_back("drag end action"); }, ads.OnVideoAdsWatch().AsObservable());
@@ -167,12 +173,15 @@ protected:
     // Calls made by the test between frames play in this world, as a callback's would.
     engine::CurrentWorldScope current = world.MakeCurrent();
     FakeAds ads{journal};
+    // What the scope binds as the ads service; a test may point it at another before Build.
+    Scripts::Services::IAdsController* adsService = &ads;
     FakePlayerData data{journal};
     RecordingVibration vibration{journal};
     RecordingSound sound{journal};
     engine::Application application{"2.18"};
     Scripts::Infrastructure::LevelEvents levelEvents;
     Configs::DronesConfig catalogue;
+    Configs::EffectsConfig effects;
     engine::GameObject& cameraObject = world.GetSceneManager().StartScene().CreateRoot("Main Camera");
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
     engine::GameObject& zone = world.GetSceneManager().StartScene().CreateRoot("Zone");
@@ -225,11 +234,12 @@ protected:
         builder.BindInstance(physics);
         builder.BindInstance(levelEvents);
         builder.BindInstance<engine::IApplication>(application);
-        builder.BindInstance<Scripts::Services::IAdsController>(ads);
+        builder.BindInstance(*adsService);
         builder.BindInstance<Scripts::Infrastructure::IPlayerDataController>(data);
         builder.BindInstance<Scripts::Infrastructure::IVibrationController>(vibration);
         builder.BindInstance<Scripts::Infrastructure::ISoundController>(sound);
         builder.BindInstance(catalogue);
+        builder.BindInstance(effects);
         builder.BindInstance(*screen);
     }};
     engine::di::Scope scope{"lobby", world.GetServices(), nullptr};

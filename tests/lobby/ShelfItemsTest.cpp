@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DragStartCase{"affordable", 1, 50, false, false, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShelfItems, a_paid_drop_with_money_is_chosen_first_then_bought_and_its_confetti_goes_when_it_ends) {
+TEST_F(ShelfItems, a_paid_drop_with_money_is_bought_first_then_chosen_and_its_confetti_goes_when_it_ends) {
     data.data.Money = 500;
     AddDrone(0, 300, false);
     AddDrone(0, 900, false);
@@ -310,14 +310,15 @@ TEST_F(ShelfItems, a_paid_drop_with_money_is_chosen_first_then_bought_and_its_co
     std::vector<int> chosen;
     panel->OnChoose().Subscribe(*panel, [&](int id) {
         chosen.push_back(id);
-        journal.push_back("choose " + std::to_string(id));
+        journal.push_back("choose " + std::to_string(id) + " with " + std::to_string(data.data.Money));
     });
     journal.clear();
 
     ItemAt(0, 1).EndDrag(true);  // short of money: nothing
     ItemAt(0, 0).EndDrag(true);
     EXPECT_THAT(chosen, ElementsAre(0));
-    EXPECT_THAT(journal, ElementsAre("vibrate", "sound: drone", "choose 0", "buy 0"));
+    EXPECT_THAT(journal, ElementsAre("buy 0", "data: buy drone 0", "data: save", "vibrate", "sound: drone",
+                                     "choose 0 with 200"));
     EXPECT_FALSE(ItemAt(0, 0).canvas->btn->GetGameObject().ActiveSelf());
 
     const auto confetti = [this] {
@@ -329,6 +330,25 @@ TEST_F(ShelfItems, a_paid_drop_with_money_is_chosen_first_then_bought_and_its_co
     EXPECT_EQ(confetti(), 1);
     Frames(20);
     EXPECT_EQ(confetti(), 0);
+}
+
+TEST_F(ShelfItems, a_paid_drop_whose_purchase_is_refused_is_not_chosen) {
+    data.data.Money = 500;
+    AddDrone(0, 300, false);
+    Build();
+    std::vector<int> chosen;
+    panel->OnChoose().Subscribe(*panel, [&](int id) { chosen.push_back(id); });
+    // A buy action that records nothing, as when the saved-data service refuses the purchase.
+    panel->AddDroneItem(
+        0, [this] { journal.push_back("buy refused"); }, {1, 1, 1}, {1, 1, 1}, {}, {}, {},
+        ads.OnVideoAdsWatch().AsObservable());
+    Frames(1);
+    journal.clear();
+
+    ItemAt(0, 0).EndDrag(true);
+    EXPECT_THAT(journal, ElementsAre("buy refused"));
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(ItemAt(0, 0).canvas->btn->GetGameObject().ActiveSelf());
 }
 
 TEST_F(ShelfItems, a_rewarded_drop_waits_for_the_watched_ad_and_chooses_only_once_owned) {

@@ -46,6 +46,7 @@
 #include "foundation/screens/LoadingScreen.h"
 #include "foundation/screens/UIScreensController.h"
 #include "foundation/sound/EngineEventsHandler.h"
+#include "lobby/model/PlayerDroneView.h"
 #include "lobby/screens/LobbyScreen.h"
 #include "lobby/shelf/ContactItemsPanel.h"
 
@@ -119,6 +120,7 @@ protected:
             auto& installer = object.AddComponent<LobbyInstaller>();
             object.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
             scene.CreateRoot("Shelf").AddComponent<Lobby::ContactItemsPanel>();
+            scene.CreateRoot("PlayerDrone").AddComponent<Units::PlayerDroneView>().updateOnStart = false;
         });
     }
 
