@@ -10,11 +10,13 @@
 #include "foundation/events/LevelEvents.h"
 #include "foundation/sound/ISoundController.h"
 #include "foundation/sound/IVibrationController.h"
+#include "lobby/debug/AdminPanel.h"
 #include "lobby/screens/BoosterBtn.h"
 #include "lobby/screens/ContactItemCanvas.h"
 #include "lobby/screens/DroneChooseButton.h"
 #include "lobby/screens/LobbyScreen.h"
 #include "lobby/screens/MoneyPanel.h"
+#include "lobby/settings/SettingsScreen.h"
 #include "lobby/shelf/ContactItem.h"
 #include "lobby/shelf/ContactItemsPanel.h"
 #include "lobby/shelf/ContactZone.h"
@@ -36,6 +38,10 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     registry.Register<UI::ContactItemCanvas>("ContactItemCanvas");
     registry.Register<Scripts::Lobby::ContactZone>("ContactZone");
     registry.Register<Scripts::Lobby::DroneShelfStage>("DroneShelfStage");
+
+    // The settings screen and the testers' panel, in the start scene.
+    registry.Register<UI::SettingsScreen>("SettingsScreen");
+    registry.Register<UI::AdminPanel>("AdminPanel");
 }
 
 }  // namespace Game::Composition
