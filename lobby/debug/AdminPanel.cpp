@@ -61,7 +61,8 @@ void AdminPanel::DescribeFields(engine::FieldTable<AdminPanel>& t) {
 void AdminPanel::Construct(const Configs::PlayerConfig& playerConfig,
                            Scripts::Infrastructure::ISceneController& sceneController,
                            const Configs::SceneConfig& sceneConfig,
-                           Scripts::Infrastructure::IPlayerDataController& dataController, engine::Input& input) {
+                           Scripts::Infrastructure::IPlayerDataController& dataController,
+                           engine::Input& input) {
     _playerConfig = &playerConfig;
     _sceneController = &sceneController;
     _sceneConfig = &sceneConfig;
@@ -114,8 +115,9 @@ void AdminPanel::Go() {
 }
 
 void AdminPanel::AddMoney() {
-    const ParsedNumber parsed = ParseWholeNumber(moneyInputMoney->GetText(), std::numeric_limits<std::int64_t>::min(),
-                                                 std::numeric_limits<std::int64_t>::max());
+    const ParsedNumber parsed =
+        ParseWholeNumber(moneyInputMoney->GetText(), std::numeric_limits<std::int64_t>::min(),
+                         std::numeric_limits<std::int64_t>::max());
     if (!parsed.value) {
         ShowLog(parsed.error);
         return;
@@ -149,7 +151,7 @@ void AdminPanel::SetLevel() {
 }
 
 AdminPanel::ParsedNumber AdminPanel::ParseWholeNumber(std::string_view text, std::int64_t least,
-                                                       std::int64_t most) {
+                                                      std::int64_t most) {
     std::string_view digits = Trimmed(text);
     const std::string shown = "'" + std::string(digits.substr(0, 24)) + (digits.size() > 24 ? "...'" : "'");
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);

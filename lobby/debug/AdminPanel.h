@@ -39,9 +39,10 @@ public:
 
     static void DescribeFields(engine::FieldTable<AdminPanel>& t);
 
-    void Construct(const Configs::PlayerConfig& playerConfig, Scripts::Infrastructure::ISceneController& sceneController,
-                   const Configs::SceneConfig& sceneConfig, Scripts::Infrastructure::IPlayerDataController& dataController,
-                   engine::Input& input);
+    void Construct(const Configs::PlayerConfig& playerConfig,
+                   Scripts::Infrastructure::ISceneController& sceneController,
+                   const Configs::SceneConfig& sceneConfig,
+                   Scripts::Infrastructure::IPlayerDataController& dataController, engine::Input& input);
 
     // The build's switch; a test of the panel itself turns it on.
     bool buildEnabled = BuildEnablesPanel();

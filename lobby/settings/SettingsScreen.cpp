@@ -47,8 +47,8 @@ void SettingsScreen::Start() {
         _dataController->Save();
     });
     // The flag reaches storage with the record's next save.
-    musicToggle->OnValueChanged().AddListener(*this,
-                                              [this](bool value) { _dataController->Data().isMusicOn = value; });
+    musicToggle->OnValueChanged().AddListener(
+        *this, [this](bool value) { _dataController->Data().isMusicOn = value; });
     vibrationToggle->OnValueChanged().AddListener(*this, [this](bool value) {
         _dataController->Data().isVibrationOn = value;
         _dataController->Save();

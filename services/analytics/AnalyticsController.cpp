@@ -42,15 +42,13 @@ std::string ConnectionText(bool connected) {
 
 }  // namespace
 
-void AnalyticsController::Construct(Scripts::Infrastructure::LevelEvents& levelEvents,
-                                    UI::DroneGameplayScreen& gameplayScreen,
-                                    Scripts::Infrastructure::IPlayerDataController& dataController,
-                                    Scripts::Infrastructure::ISceneController& sceneController,
-                                    Scripts::Infrastructure::ILevelTimer& levelTimer,
-                                    Scripts::Services::IAdsController& adsController,
-                                    const Configs::PlayerConfig& playerConfig, engine::IAnalyticsSdk& analyticsSdk,
-                                    engine::IAttributionSdk& attributionSdk,
-                                    const engine::SdkAccountSettings& accounts) {
+void AnalyticsController::Construct(
+    Scripts::Infrastructure::LevelEvents& levelEvents, UI::DroneGameplayScreen& gameplayScreen,
+    Scripts::Infrastructure::IPlayerDataController& dataController,
+    Scripts::Infrastructure::ISceneController& sceneController,
+    Scripts::Infrastructure::ILevelTimer& levelTimer, Scripts::Services::IAdsController& adsController,
+    const Configs::PlayerConfig& playerConfig, engine::IAnalyticsSdk& analyticsSdk,
+    engine::IAttributionSdk& attributionSdk, const engine::SdkAccountSettings& accounts) {
     _levelEvents = &levelEvents;
     _droneGameplayScreen = &gameplayScreen;
     _dataController = &dataController;

@@ -5,22 +5,22 @@
 
 #include <string>
 
+#include "battle-ui/hud/DroneGameplayScreen.h"
 #include "engine/core/Disposable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/sdk/IAnalyticsSdk.h"
 #include "engine/sdk/IAttributionSdk.h"
 #include "engine/sdk/SdkAccountSettings.h"
 #include "foundation/configs/DroneWeaponType.h"
-#include "battle-ui/hud/DroneGameplayScreen.h"
 #include "foundation/configs/PlayerConfig.h"
 #include "foundation/data/IPlayerDataController.h"
 #include "foundation/events/ILevelTimer.h"
 #include "foundation/events/LevelEvents.h"
-#include "foundation/scenes/ISceneController.h"
-#include "services/ads/IAdsController.h"
 #include "foundation/events/LevelResultType.h"
 #include "foundation/events/LevelTypes.h"
+#include "foundation/scenes/ISceneController.h"
 #include "services/ads/AdsTypes.h"
+#include "services/ads/IAdsController.h"
 #include "services/analytics/IAnalyticsController.h"
 
 namespace Game::Scripts::Lobby {
@@ -38,7 +38,8 @@ public:
     void Construct(Scripts::Infrastructure::LevelEvents& levelEvents, UI::DroneGameplayScreen& gameplayScreen,
                    Scripts::Infrastructure::IPlayerDataController& dataController,
                    Scripts::Infrastructure::ISceneController& sceneController,
-                   Scripts::Infrastructure::ILevelTimer& levelTimer, Scripts::Services::IAdsController& adsController,
+                   Scripts::Infrastructure::ILevelTimer& levelTimer,
+                   Scripts::Services::IAdsController& adsController,
                    const Configs::PlayerConfig& playerConfig, engine::IAnalyticsSdk& analyticsSdk,
                    engine::IAttributionSdk& attributionSdk, const engine::SdkAccountSettings& accounts);
 

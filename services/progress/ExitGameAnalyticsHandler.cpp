@@ -20,7 +20,8 @@ constexpr std::size_t maxRecordDepth = 8;
 }  // namespace
 
 void ExitGameAnalyticsHandler::Construct(Scripts::Infrastructure::LevelEvents& levelEvents,
-                                         IAnalyticsController& analyticsService, engine::IKeyValueStore& store) {
+                                         IAnalyticsController& analyticsService,
+                                         engine::IKeyValueStore& store) {
     _levelEvents = &levelEvents;
     _analyticsService = &analyticsService;
     _store = &store;
@@ -28,7 +29,8 @@ void ExitGameAnalyticsHandler::Construct(Scripts::Infrastructure::LevelEvents& l
 
 void ExitGameAnalyticsHandler::Start() {
     if (_levelEvents == nullptr) {
-        throw std::logic_error("ExitGameAnalyticsHandler on '" + GetGameObject().Path() + "' was not injected");
+        throw std::logic_error("ExitGameAnalyticsHandler on '" + GetGameObject().Path() +
+                               "' was not injected");
     }
     _levelEvents->OnGameStart().Subscribe(GetGameObject(), [this] { _isGameStarted = true; });
     _levelEvents->OnGameEnd().Subscribe(GetGameObject(), [this](bool) { _isGameStarted = false; });
