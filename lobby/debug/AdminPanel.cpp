@@ -154,7 +154,11 @@ AdminPanel::ParsedNumber AdminPanel::ParseWholeNumber(std::string_view text, std
                                                       std::int64_t most) {
     std::string_view digits = Trimmed(text);
     const std::string shown = "'" + std::string(digits.substr(0, 24)) + (digits.size() > 24 ? "...'" : "'");
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    // One sign at most: from_chars takes a minus but no plus.
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && digits.front() == '-') return {std::nullopt, shown + " is not a whole number"};
+    }
     if (digits.empty() || digits.front() == '+') return {std::nullopt, shown + " is not a whole number"};
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

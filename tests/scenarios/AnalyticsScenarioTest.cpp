@@ -117,9 +117,10 @@ TEST_F(AnalyticsScenario, a_battle_paused_and_quit_reports_its_start_and_twice_i
     const std::vector<DeliveredEvent> firstRun = Events();
     ASSERT_EQ(firstRun.size(), 1u);
     EXPECT_EQ(firstRun[0].name, "level_start");
-    EXPECT_EQ(Keys(firstRun[0].params),
-              (std::vector<std::string>{"level_number", "level_name", "level_count", "level_diff", "level_loop",
-                                        "level_random", "level_type", "game_mode", "mission_type"}));
+    EXPECT_EQ(
+        Keys(firstRun[0].params),
+        (std::vector<std::string>{"level_number", "level_name", "level_count", "level_diff", "level_loop",
+                                  "level_random", "level_type", "game_mode", "mission_type"}));
     EXPECT_EQ(firstRun[0].params.dump(), Json({{"level_number", 1},
                                                {"level_name", sceneName},
                                                {"level_count", 1},
@@ -147,10 +148,10 @@ TEST_F(AnalyticsScenario, a_battle_paused_and_quit_reports_its_start_and_twice_i
     EXPECT_EQ(both[2].name, "level_finish");
     EXPECT_EQ(closed["result"], "gameclosed");
     EXPECT_EQ(closed["progress"], 0);
-    EXPECT_EQ(Keys(closed), (std::vector<std::string>{"level_number", "level_name", "level_count", "level_diff",
-                                                      "level_loop", "level_random", "level_type", "game_mode",
-                                                      "result", "progress", "time", "mission_type",
-                                                      "continue"}));
+    EXPECT_EQ(Keys(closed),
+              (std::vector<std::string>{"level_number", "level_name", "level_count", "level_diff",
+                                        "level_loop", "level_random", "level_type", "game_mode", "result",
+                                        "progress", "time", "mission_type", "continue"}));
     EXPECT_EQ(closed["mission_type"], "attack");
     EXPECT_EQ(stored["result"], "game_closed");
     EXPECT_EQ(stored["level_number"], "1") << "the stored values arrive as texts";
@@ -176,8 +177,9 @@ TEST_F(AnalyticsScenario, a_pause_in_the_lobby_stores_nothing_and_an_unreadable_
     ASSERT_EQ(Run(30), 0);
     EXPECT_EQ(Record(), "");
     const auto lines = log.Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("LevelProgression") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("LevelProgression") != std::string::npos; }),
               1);
     for (const DeliveredEvent& event : Events()) EXPECT_NE(event.name, "level_finish");
 }
