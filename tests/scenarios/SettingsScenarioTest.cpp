@@ -50,9 +50,9 @@ TEST_F(SettingsScenario, the_attribution_account_starts_the_sdk_and_reaches_no_l
     const std::string developerKey = "Ab12Cd34Ef56Gh78Ij90Kl";
     const std::string appId = "1234567890";
     std::filesystem::create_directories(DataDirectory());
-    engine::testing::WriteWholeFile(DataDirectory() / "sdk-accounts.json",
-                                    "{\"attributionDevKey\": \"" + developerKey + "\", \"storeAppId\": \"" + appId +
-                                        "\"}");
+    engine::testing::WriteWholeFile(
+        DataDirectory() / "sdk-accounts.json",
+        "{\"attributionDevKey\": \"" + developerKey + "\", \"storeAppId\": \"" + appId + "\"}");
     {
         const auto game = Boot();
         ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());

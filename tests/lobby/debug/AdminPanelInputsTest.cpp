@@ -44,7 +44,8 @@ TEST(AdminPanelInputs, whole_numbers_of_any_sign_parse_and_others_are_refused_wi
     for (const InputCase& input : cases) {
         const auto parsed = AdminPanel::ParseWholeNumber(input.text, input.least, input.most);
         EXPECT_EQ(parsed.value, input.value) << "'" << input.text << "'";
-        EXPECT_EQ(parsed.error.empty(), input.value.has_value()) << "'" << input.text << "': " << parsed.error;
+        EXPECT_EQ(parsed.error.empty(), input.value.has_value())
+            << "'" << input.text << "': " << parsed.error;
     }
 }
 

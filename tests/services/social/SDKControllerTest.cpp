@@ -52,7 +52,9 @@ TEST_F(SocialStartUp, a_failed_initialisation_is_logged_once_and_activates_nothi
     EXPECT_EQ(sdk.InitCount(), 1u);
     const auto lines = log.Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("failed to initialise") != std::string::npos; }),
+                            [](const std::string& line) {
+                                return line.find("failed to initialise") != std::string::npos;
+                            }),
               1);
 }
 
