@@ -32,6 +32,8 @@ GameWorld::GameWorld(GameContent gameContent, const engine::DataDirectory& dataD
     assets = std::make_unique<engine::AssetLibraries>(*templates);
 
     input = &world->AddSystem<engine::Input>(world->GetTime());
+    // Scripted and window pauses (sent to the background and back) reach every component.
+    input->SetPauseListener([live = world.get()](bool paused) { live->Pause(paused); });
     // After the input: it takes in the frame's touches first, and the canvases resolve paths first.
     auto& events = world->AddSystem<engine::EventSystem>(services, *input);
     auto& physics = world->AddSystem<engine::PhysicsSystem>(services);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/input/InputFeed.h"
 
@@ -57,6 +58,11 @@ void Input::OnEarlyUpdate() {
     for (const auto& source : sources) source->Feed(feed);
     if (const Touch* pointer = table.Find(pointerFingerId)) pointerPosition = pointer->position;
     fedFrame = time.FrameCount();
+    // Taken out first: a listener that pauses may reach back into the input.
+    const std::vector<bool> requests = std::exchange(pauseRequests, {});
+    if (pauseListener) {
+        for (const bool paused : requests) pauseListener(paused);
+    }
 }
 
 }  // namespace engine

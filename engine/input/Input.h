@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,11 @@ public:
     // Stays true once a source asked to quit; the application reads it.
     bool QuitRequested() const { return quitRequested; }
 
+    // Who hears a source's pause and resume requests (the application points it at World::Pause); they
+    // are handed over in the order made, after the frame's input is taken in. Without a listener they
+    // are dropped.
+    void SetPauseListener(std::function<void(bool paused)> listener) { pauseListener = std::move(listener); }
+
     // The frame the input last took in (0 before the first), so readers can check they run after it.
     std::uint64_t FedFrame() const { return fedFrame; }
 
@@ -85,6 +91,8 @@ private:
     std::uint64_t fedFrame = 0;
     bool hovering = false;
     bool quitRequested = false;
+    std::vector<bool> pauseRequests;
+    std::function<void(bool)> pauseListener;
 };
 
 }  // namespace engine

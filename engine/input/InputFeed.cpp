@@ -41,6 +41,10 @@ void InputFeed::RequestQuit() {
     input.quitRequested = true;
 }
 
+void InputFeed::RequestPause(bool paused) {
+    input.pauseRequests.push_back(paused);
+}
+
 std::optional<Vector2> InputFeed::ScreenPointOf(std::string_view path) const {
     return input.ScreenPointOf(path);
 }

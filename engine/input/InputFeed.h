@@ -1,7 +1,7 @@
 #pragma once
 
 // What an input source may do while the input takes in a frame: move fingers, hover the pointer,
-// press keys, ask to quit, and find objects on the screen by path.
+// press keys, ask to quit or to pause, and find objects on the screen by path.
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +33,8 @@ public:
     void Hover(Vector2 position);
     void KeyDown(std::string key);
     void RequestQuit();
+    // The application goes to the background (true) or comes back (false).
+    void RequestPause(bool paused);
 
     std::optional<Vector2> ScreenPointOf(std::string_view path) const;
 

@@ -72,7 +72,7 @@ struct ScriptedTouch {
 };
 
 struct ScriptedInputEvent {
-    enum class Kind { Touch, Press, Release, Click, Drag, Key, Quit };
+    enum class Kind { Touch, Press, Release, Click, Drag, Key, Quit, Pause, Resume };
 
     Kind kind = Kind::Quit;
     std::uint64_t frame = 0;

@@ -40,6 +40,8 @@ void PointerInputSource::Feed(InputFeed& feed) {
     }
     for (std::string& key : keys) feed.KeyDown(std::move(key));
     keys.clear();
+    for (const bool paused : pauses) feed.RequestPause(paused);
+    pauses.clear();
     if (quit) feed.RequestQuit();
 }
 

@@ -21,6 +21,8 @@ public:
     void PushPointer(bool down, Vector2 position);
     void PushKey(std::string key);
     void PushQuit() { quit = true; }
+    // The window was minimised or lost the focus (true), or came back.
+    void PushPause(bool paused) { pauses.push_back(paused); }
 
     void Feed(InputFeed& feed) override;
 
@@ -33,6 +35,7 @@ private:
     std::deque<PointerState> pending;
     std::vector<std::string> keys;
     bool down = false;
+    std::vector<bool> pauses;
     bool quit = false;
 };
 

@@ -26,7 +26,7 @@ struct EventKey {
     Kind kind;
 };
 
-constexpr std::array<EventKey, 7> eventKeys{{
+constexpr std::array<EventKey, 9> eventKeys{{
     {"touch", Kind::Touch},
     {"press", Kind::Press},
     {"release", Kind::Release},
@@ -34,6 +34,8 @@ constexpr std::array<EventKey, 7> eventKeys{{
     {"drag", Kind::Drag},
     {"key", Kind::Key},
     {"quit", Kind::Quit},
+    {"pause", Kind::Pause},
+    {"resume", Kind::Resume},
 }};
 
 // An event needs three levels (event, touch list, finger); the bound only keeps hostile text out.
@@ -117,7 +119,9 @@ public:
                 event.key = ReadName(value, key.name, "a key name");
                 break;
             case Kind::Quit:
-                if (value != true) Fail("\"quit\" must be true");
+            case Kind::Pause:
+            case Kind::Resume:
+                if (value != true) Fail("\"" + std::string(key.name) + "\" must be true");
                 break;
         }
         return event;
@@ -148,7 +152,8 @@ private:
                      "\"");
             found = &*key;
         }
-        if (!found) Fail("an event needs one of touch, press, release, click, drag, key, quit");
+        if (!found)
+            Fail("an event needs one of touch, press, release, click, drag, key, quit, pause, resume");
         return *found;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Reads the scripted input stream: JSON lines, one event per line, each with its "frame" and exactly
-// one of "touch", "press", "release", "click", "drag", "key" or "quit". Blank lines are skipped.
+// one of "touch", "press", "release", "click", "drag", "key", "quit", "pause" or "resume" (the
+// application sent to the background and back). Blank lines are skipped.
 // Events come back sorted by frame, keeping the stream's order within a frame. Anything malformed is a
 // ScriptedInputError "<source>:<line>: <what is wrong>".
 

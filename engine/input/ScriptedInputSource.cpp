@@ -30,6 +30,10 @@ std::string_view KindName(Kind kind) {
             return "key";
         case Kind::Quit:
             return "quit";
+        case Kind::Pause:
+            return "pause";
+        case Kind::Resume:
+            return "resume";
     }
     return "event";
 }
@@ -88,6 +92,12 @@ void ScriptedInputSource::Play(const ScriptedInputEvent& event, InputFeed& feed)
             break;
         case Kind::Quit:
             feed.RequestQuit();
+            break;
+        case Kind::Pause:
+            feed.RequestPause(true);
+            break;
+        case Kind::Resume:
+            feed.RequestPause(false);
             break;
     }
 }

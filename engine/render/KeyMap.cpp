@@ -31,6 +31,7 @@ KeyMap KeyMap::Default() {
         {"N", "Night view", ""},
         {"K", "Special rocket", ""},
         {"A", "Artillery", ""},
+        {std::string(threeFingersKey), "Three fingers on the screen (testers' panel)", ""},
         {std::string(helpKey), "Show or hide this help", ""},
         {std::string(quitKey), "Quit", ""},
     });

@@ -15,12 +15,14 @@ class KeyMap {
 public:
     static constexpr std::string_view helpKey = "F1";
     static constexpr std::string_view quitKey = "Escape";
+    // Stands for a touch of three fingers, which a mouse cannot make.
+    static constexpr std::string_view threeFingersKey = "F3";
 
     // Every key named and named once, else std::invalid_argument naming it.
     explicit KeyMap(std::vector<KeyBinding> bindings);
 
     // Space holds the fire area, 1-4 pick weapons, Z zooms, N the night view, K the special rocket,
-    // A the artillery; F1 help; Escape quits.
+    // A the artillery; F3 three fingers; F1 help; Escape quits.
     static KeyMap Default();
 
     const std::vector<KeyBinding>& Bindings() const { return bindings; }

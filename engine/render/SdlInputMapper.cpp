@@ -57,6 +57,14 @@ void SdlInputMapper::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                SetBackground(true);
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                SetBackground(false);
+            }
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
             break;
         case SDL_QUIT:
@@ -93,6 +101,13 @@ void SdlInputMapper::LoseFocus() {
         fingerDown = false;
     }
     holds.ReleaseAll();
+}
+
+void SdlInputMapper::SetBackground(bool background) {
+    // Minimising also takes the focus: the game hears one pause and one resume.
+    if (background == inBackground) return;
+    inBackground = background;
+    pointer.PushPause(background);
 }
 
 void SdlInputMapper::KeyDown(int keycode) {

@@ -5,7 +5,8 @@
 // it, the release lifts it; without the button the mouse hovers. Every key press (not its repeats) is
 // recorded by SDL's key name, and the key map's hold keys hold their fingers. While a text field has
 // the focus, typing, Backspace and Enter or Escape (ending the edit) go to it instead. Escape or
-// closing the window asks to quit.
+// closing the window asks to quit. Minimising the window or losing the focus sends the game to the
+// background (a pause); the focus or the window coming back resumes it.
 
 #include "engine/math/Vector2.h"
 #include "engine/render/Letterbox.h"
@@ -37,6 +38,7 @@ private:
     void MouseMoved(Vector2 windowPoint);
     void MouseUp(Vector2 windowPoint);
     void LoseFocus();
+    void SetBackground(bool background);
     void KeyDown(int keycode);
     void KeyUp(int keycode);
     void TextTyped(const char* text);
@@ -50,6 +52,7 @@ private:
     bool pressesBlocked = false;
     bool fingerDown = false;
     bool quitRequested = false;
+    bool inBackground = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "foundation/installers/ProjectInstaller.h"
 #include "foundation/sound/EngineEventsHandler.h"
 #include "lobby/composition/LobbyComponents.h"
+#include "services/progress/ExitGameAnalyticsHandler.h"
 
 namespace Game::Composition {
 namespace {
@@ -47,6 +48,7 @@ void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterDroneComponents(registry);
     RegisterBattleUiComponents(registry);
     RegisterLobbyComponents(registry);
+    registry.Register<ExitGameAnalyticsHandler>("ExitGameAnalyticsHandler");
 }
 
 void GameComposition::Boot(engine::World& world, const dronegame::GameContent& content,

@@ -24,12 +24,17 @@
 #include "foundation/sound/SoundController.h"
 #include "foundation/sound/VibrationController.h"
 #include "lobby/screens/LobbyScreen.h"
+#include "lobby/settings/SettingsScreen.h"
 #include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/social/SDKController.h"
 
 namespace Game::Scripts::Installers {
 
 void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<Infrastructure::EngineEventsHandler>().ResolvedAtStartUp();
+    // Its initialise hook is the first of the application scope.
+    builder.BindInterfaces<SDKController>();
     builder.BindInstance(std::make_unique<Infrastructure::LevelEvents>());
     builder.BindInterfaces<Infrastructure::BehaviourController, Infrastructure::IBehaviourController>();
     // The scene flow's random draw; it has no hooks, so the hook order is the same with it here.
@@ -38,6 +43,8 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindInterfaces<Infrastructure::PlayerDataController, Infrastructure::IPlayerDataController>();
     builder.BindInterfaces<PlayerInput, IInput>();
     builder.BindInterfaces<Infrastructure::LevelTimer, Infrastructure::ILevelTimer>();
+    // After saved data: its initialise hook reads the loaded record.
+    builder.BindInterfaces<AnalyticsController, IAnalyticsController>();
     builder.BindInterfaces<Services::AdsController, Services::IAdsController>().ResolvedAtStartUp();
     builder.BindInterfaces<Infrastructure::VibrationController, Infrastructure::IVibrationController>();
     builder.BindInterfaces<Infrastructure::SoundController, Infrastructure::ISoundController>();
@@ -52,6 +59,7 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::DroneGameplayScreen>();
     builder.BindFromHierarchy<UI::LobbyScreen>();
     builder.BindFromHierarchy<UI::ArrowsManager>();
+    builder.BindFromHierarchy<UI::SettingsScreen>();
     builder.BindFromHierarchy<UI::HPBarsController>();
     builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();

@@ -43,6 +43,9 @@ namespace Game::UI {
 
 class UIScreen : public engine::Component {
 public:
+    // A screen that also takes part in per-frame phases names them.
+    explicit UIScreen(engine::Phase phases = engine::Phase::None) : engine::Component(phases) {}
+
     // Authored with the content.
     Enum::ScreenType ScreenType = Enum::ScreenType::Popup;
     float openTime = 0.4f;

@@ -11,6 +11,7 @@
 #include "foundation/events/LevelEvents.h"
 #include "foundation/sound/ISoundController.h"
 #include "foundation/sound/IVibrationController.h"
+#include "lobby/debug/AdminPanel.h"
 #include "lobby/flow/LobbyMeshSlider.h"
 #include "lobby/model/DroneViewSlot.h"
 #include "lobby/model/PlayerDroneView.h"
@@ -19,6 +20,7 @@
 #include "lobby/screens/DroneChooseButton.h"
 #include "lobby/screens/LobbyScreen.h"
 #include "lobby/screens/MoneyPanel.h"
+#include "lobby/settings/SettingsScreen.h"
 #include "lobby/shelf/ContactItem.h"
 #include "lobby/shelf/ContactItemsPanel.h"
 #include "lobby/shelf/ContactZone.h"
@@ -43,6 +45,10 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     registry.Register<UI::LobbyMeshSlider>("LobbyMeshSlider");
     registry.Register<Scripts::Units::PlayerDroneView>("PlayerDroneView");
     registry.Register<Scripts::Units::DroneViewSlot>("DroneViewSlot");
+
+    // The settings screen and the testers' panel, in the start scene.
+    registry.Register<UI::SettingsScreen>("SettingsScreen");
+    registry.Register<UI::AdminPanel>("AdminPanel");
 }
 
 }  // namespace Game::Composition

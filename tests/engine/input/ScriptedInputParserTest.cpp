@@ -23,9 +23,11 @@ TEST(ScriptedInputParser, reads_every_event_kind_with_its_line) {
 {"frame": 200, "click": "HUD/RocketButton"}
 {"frame": 210, "drag": {"from": "Shelf/Item0", "to": "DropZone", "frames": 20}}
 {"frame": 300, "key": "F1"}
+{"frame": 400, "pause": true}
+{"frame": 500, "resume": true}
 {"frame": 900, "quit": true})",
         "stream");
-    ASSERT_EQ(events.size(), 7u);
+    ASSERT_EQ(events.size(), 9u);
     EXPECT_EQ(events[0].kind, Kind::Touch);
     EXPECT_EQ(events[0].frame, 120u);
     ASSERT_EQ(events[0].touches.size(), 1u);
@@ -41,7 +43,9 @@ TEST(ScriptedInputParser, reads_every_event_kind_with_its_line) {
     EXPECT_EQ(events[4].toPath, "DropZone");
     EXPECT_EQ(events[4].frames, 20);
     EXPECT_EQ(events[5].key, "F1");
-    EXPECT_EQ(events[6].kind, Kind::Quit);
+    EXPECT_EQ(events[6].kind, Kind::Pause);
+    EXPECT_EQ(events[7].kind, Kind::Resume);
+    EXPECT_EQ(events[8].kind, Kind::Quit);
 }
 
 struct MalformedLine {
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedLine{"negative_frame", R"({"frame": -4, "key": "A"})",
                       "\"frame\" must be a whole number from 0 to 9223372036854775807, not -4"},
         MalformedLine{"no_event", R"({"frame": 4})",
-                      "an event needs one of touch, press, release, click, drag, key, quit"},
+                      "an event needs one of touch, press, release, click, drag, key, quit, pause, resume"},
+        MalformedLine{"pause_not_true", R"({"frame": 4, "pause": false})", "\"pause\" must be true"},
         MalformedLine{"two_events", R"({"frame": 4, "key": "A", "quit": true})",
                       "one event per line, but it has \"key\" and \"quit\""},
         MalformedLine{"unknown_field", R"({"frame": 4, "tap": "HUD"})", "unknown field \"tap\""},

@@ -137,6 +137,19 @@ TEST_F(SdlInputMapperTest, LosingTheWindowFocusLiftsEveryFinger) {
     EXPECT_THAT(StepAndDescribe(), ElementsAre("0 ended (200, 100) d(0, 0)", "10 ended (750, 350) d(0, 0)"));
 }
 
+TEST_F(SdlInputMapperTest, MinimisingOrLosingTheFocusPausesOnceAndComingBackResumesOnce) {
+    std::vector<bool> pauses;
+    input.SetPauseListener([&](bool paused) { pauses.push_back(paused); });
+    Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Send(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    StepAndDescribe();
+    EXPECT_EQ(pauses, (std::vector<bool>{true}));
+    Send(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    StepAndDescribe();
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
 class MissingHoldElementTest : public InputMappingFixture {
 protected:
     MissingHoldElementTest() : InputMappingFixture(KeyMap({{"Space", "Hold nothing", "HUD/Missing"}})) {}

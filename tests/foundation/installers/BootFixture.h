@@ -34,6 +34,9 @@
 #include "engine/scene/CodeSceneSource.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/LocalAdMediationSdk.h"
+#include "engine/sdk/LocalAnalyticsSdk.h"
+#include "engine/sdk/LocalAttributionSdk.h"
+#include "engine/sdk/LocalSocialSdk.h"
 #include "engine/sdk/SdkAccountSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -48,6 +51,7 @@
 #include "foundation/sound/EngineEventsHandler.h"
 #include "lobby/model/PlayerDroneView.h"
 #include "lobby/screens/LobbyScreen.h"
+#include "lobby/settings/SettingsScreen.h"
 #include "lobby/shelf/ContactItemsPanel.h"
 
 namespace Game::Scripts::Installers::Testing {
@@ -112,6 +116,9 @@ protected:
         services.Provide<engine::IHaptics>(haptics);
         services.Provide<engine::IAudioManager>(audio);
         services.Provide<engine::IAdMediationSdk>(ads);
+        services.Provide<engine::IAnalyticsSdk>(analytics);
+        services.Provide<engine::IAttributionSdk>(attribution);
+        services.Provide<engine::ISocialSdk>(social);
         services.Provide<engine::SdkAccountSettings>(accounts);
         world.GetSceneManager().SetSource(source);
         source->Add("LobbyArt", [](engine::Scene& scene, engine::World&) { scene.CreateRoot("Floor"); });
@@ -164,6 +171,9 @@ protected:
     engine::RecordingHaptics haptics;
     engine::RecordingAudioManager audio{engine::SoundBank{}};
     engine::LocalAdMediationSdk ads;
+    engine::LocalAnalyticsSdk analytics;
+    engine::LocalAttributionSdk attribution;
+    engine::LocalSocialSdk social;
     engine::SdkAccountSettings accounts;  // not configured: the ad service stays idle
     const dronegame::GameContent content{engine::ContentRoot::SourceTree(), {}, LobbyAndFiveLevels(), {}};
     Composition::GameComposition composition;
@@ -234,6 +244,11 @@ private:
         engine::GameObject& lobbyScreen = scene.CreateRoot("LobbyScreen");
         lobbyScreen.AddComponent<engine::CanvasGroup>();
         lobbyScreen.AddComponent<UI::LobbyScreen>();
+        // Bound and injected, but inactive, as the HUD.
+        engine::GameObject& settingsScreen = scene.CreateRoot("SettingsScreen");
+        settingsScreen.SetActive(false);
+        settingsScreen.AddComponent<engine::CanvasGroup>();
+        settingsScreen.AddComponent<UI::SettingsScreen>();
     }
 };
 

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/IAudioManager.h"
+#include "engine/sdk/LocalAttributionSdk.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/data/IPlayerDataController.h"
+#include "lobby/settings/SettingsScreen.h"
+#include "tests/scenarios/ScenarioFixture.h"
+
+namespace Game::Scenarios::Testing {
+namespace {
+
+class SettingsScenario : public ScenarioFixture {};
+
+TEST_F(SettingsScenario, switches_are_kept_across_a_restart_through_the_quits_save) {
+    {
+        const auto game = Boot();
+        ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+        engine::di::Scope& application = ApplicationScope(*game);
+        auto& settings = application.Resolve<UI::SettingsScreen>();
+        auto& audio = application.Resolve<engine::IAudioManager>();
+        auto& data = application.Resolve<Scripts::Infrastructure::IPlayerDataController>();
+        EXPECT_EQ(audio.MasterVolume(), 1.0f);
+
+        settings.volumeToggle->SetIsOn(false);
+        EXPECT_EQ(audio.MasterVolume(), 0.0f);
+        EXPECT_THAT(Store()["PlayerData"].get<std::string>(), ::testing::HasSubstr("\"isSoundOn\":false"));
+        settings.musicToggle->SetIsOn(false);
+        EXPECT_FALSE(data.Data().isMusicOn);
+        EXPECT_THAT(Store()["PlayerData"].get<std::string>(), ::testing::HasSubstr("\"isMusicOn\":true"))
+            << "the music switch waits for the next save";
+        game->Quit();
+    }
+    EXPECT_THAT(Store()["PlayerData"].get<std::string>(), ::testing::HasSubstr("\"isMusicOn\":false"));
+
+    const auto game = Boot();
+    ASSERT_LT(StepUntilRoads(*game, 1, 300), 300);
+    engine::di::Scope& application = ApplicationScope(*game);
+    auto& settings = application.Resolve<UI::SettingsScreen>();
+    EXPECT_FALSE(settings.volumeToggle->IsOn());
+    EXPECT_FALSE(settings.musicToggle->IsOn());
+    EXPECT_TRUE(settings.vibrationToggle->IsOn());
+    EXPECT_EQ(application.Resolve<engine::IAudioManager>().MasterVolume(), 0.0f) << "a silent start";
+}
+
+TEST_F(SettingsScenario, the_attribution_account_starts_the_sdk_and_reaches_no_log_event_or_store) {
+    const std::string developerKey = "Ab12Cd34Ef56Gh78Ij90Kl";
+    const std::string appId = "1234567890";
+    std::filesystem::create_directories(DataDirectory());
+    engine::testing::WriteWholeFile(
+        DataDirectory() / "sdk-accounts.json",
+        "{\"attributionDevKey\": \"" + developerKey + "\", \"storeAppId\": \"" + appId + "\"}");
+    {
+        const auto game = Boot();
+        ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+        auto& attribution = ApplicationScope(*game).Resolve<engine::IAttributionSdk>();
+        auto* local = dynamic_cast<engine::LocalAttributionSdk*>(&attribution);
+        ASSERT_NE(local, nullptr);
+        EXPECT_EQ(local->InitializeCount(), 1u);
+        EXPECT_TRUE(local->WasInitializedWith(developerKey, appId));
+        game->Quit();
+    }
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find(developerKey), std::string::npos) << line;
+        EXPECT_EQ(line.find(appId), std::string::npos) << line;
+    }
+    const std::string store = engine::testing::ReadWholeFile(StoreFile());
+    EXPECT_EQ(store.find(developerKey), std::string::npos);
+    if (std::filesystem::exists(DataDirectory() / "analytics.jsonl")) {
+        const std::string events = engine::testing::ReadWholeFile(DataDirectory() / "analytics.jsonl");
+        EXPECT_EQ(events.find(developerKey), std::string::npos);
+        EXPECT_EQ(events.find(appId), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace Game::Scenarios::Testing
