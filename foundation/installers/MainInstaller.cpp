@@ -5,6 +5,7 @@
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
+#include "battle-ui/waves/WaveCellsController.h"
 #include "battlefield/ticker/BehaviourController.h"
 #include "engine/camera/Camera.h"
 #include "engine/di/ScopeBuilder.h"
@@ -45,6 +46,7 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::LoadingScreen>();
     builder.BindFromHierarchy<UI::DroneGameplayScreen>();
     builder.BindFromHierarchy<UI::LobbyScreen>();
+    builder.BindFromHierarchy<UI::WaveCellsController>();
     builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();

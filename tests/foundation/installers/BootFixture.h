@@ -15,6 +15,7 @@
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
+#include "battle-ui/waves/WaveCellsController.h"
 #include "engine/audio/RecordingAudioManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
@@ -207,6 +208,7 @@ private:
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::BetweenWavesScreen>();
         }
+        scene.CreateRoot("WaveStrip").AddComponent<UI::WaveCellsController>();
         engine::GameObject& lobbyScreen = scene.CreateRoot("LobbyScreen");
         lobbyScreen.AddComponent<engine::CanvasGroup>();
         lobbyScreen.AddComponent<UI::LobbyScreen>();

@@ -1,0 +1,16 @@
+#include "foundation/installers/DroneSceneInstaller.h"
+
+#include "battle-ui/screens/BetweenWavesScreen.h"
+#include "battlefield/waves/DroneSceneController.h"
+#include "battlefield/waves/WavesController.h"
+#include "engine/di/ScopeBuilder.h"
+#include "foundation/events/LevelEvents.h"
+
+namespace Game::Scripts::Installers {
+
+void DroneSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
+    // Known to the container by its initialise and dispose roles only.
+    builder.BindInterfaces<Infrastructure::DroneSceneController>();
+}
+
+}  // namespace Game::Scripts::Installers
