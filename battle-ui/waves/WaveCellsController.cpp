@@ -31,7 +31,8 @@ void WaveCellsController::Construct(Scripts::Infrastructure::LevelEvents& levelE
 
 void WaveCellsController::Start() {
     _levelEvents->OnGameStart().Subscribe(*this, [this] {
-        if (missionNumber) missionNumber->SetText("mission " + std::to_string(_dataController->Data().Level + 1));
+        if (missionNumber)
+            missionNumber->SetText("mission " + std::to_string(_dataController->Data().Level + 1));
     });
     _levelEvents->OnGameEnd().Subscribe(*this, [this](bool) { Clear(); });
 }
@@ -50,8 +51,9 @@ void WaveCellsController::CreateCells(const std::vector<engine::Ref<Scripts::Inf
         auto* cell = object.GetComponent<ProgressionCell>();
         if (!cell) {
             engine::Destroy(object);
-            throw std::logic_error("WaveCellsController on '" + GetGameObject().Path() + "': the cell template \"" +
-                                   cellPrefab.path + "\" has no ProgressionCell at its root");
+            throw std::logic_error("WaveCellsController on '" + GetGameObject().Path() +
+                                   "': the cell template \"" + cellPrefab.path +
+                                   "\" has no ProgressionCell at its root");
         }
         _cells.emplace_back(cell);
     }

@@ -27,8 +27,9 @@ void DroneSceneController::Initialize() {
 void DroneSceneController::StartLevel() {
     const engine::CallbackOwnerScope noOwner(nullptr);
     if (!_wavesController) return;
-    _disposable.Add(
-        _wavesController->OnWaveEnd().Delay(WaveEndFollowUpSeconds).Subscribe([this] { OnWaveEndFollowUp(); }));
+    _disposable.Add(_wavesController->OnWaveEnd().Delay(WaveEndFollowUpSeconds).Subscribe([this] {
+        OnWaveEndFollowUp();
+    }));
     if (_betweenWavesScreen) {
         _disposable.Add(_betweenWavesScreen->OnContinueClick().Subscribe([this] { OnContinue(); }));
     }

@@ -51,7 +51,9 @@ void WavesController::OnCurrentWaveEnd() {
     _levelEvents->OnWaveEnd().Execute(WaveData{CurrentIndex, LevelTypeNow()});
 }
 
-bool WavesController::GameIsEnded() const { return CurrentIndex >= static_cast<int>(waves.size()) - 1; }
+bool WavesController::GameIsEnded() const {
+    return CurrentIndex >= static_cast<int>(waves.size()) - 1;
+}
 
 void WavesController::Dispose() {
     _onWaveEnd.Dispose();
