@@ -56,7 +56,8 @@ protected:
         strip = &application.Resolve<UI::WaveCellsController>();
         Listen();
         // The level's own road, so the scene flow knows the level's mission.
-        application.Resolve<Scripts::Infrastructure::IPlayerDataController>().Data().Level = static_cast<int>(level);
+        application.Resolve<Scripts::Infrastructure::IPlayerDataController>().Data().Level =
+            static_cast<int>(level);
         application.Resolve<Scripts::Infrastructure::ISceneController>().MoveToBattle();
         ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
         const engine::Scene& scene = *game->GetWorld().GetSceneManager().FindScene(environment);
@@ -70,9 +71,10 @@ protected:
         events->OnGameEnd().Subscribe(owner, [this](bool won) { Note(won ? "Won" : "Lost"); });
         events->OnWaveStart().Subscribe(owner, [this](const WaveData& wave) {
             // The wave's objects are already active when its start is announced.
-            const bool active = waves && wave.Index < static_cast<int>(waves->Waves().size()) &&
-                                ActiveEnemies() > 0;
-            Note("WaveStart " + std::to_string(wave.Index) + " " + wave.LevelType + (active ? " active" : ""));
+            const bool active =
+                waves && wave.Index < static_cast<int>(waves->Waves().size()) && ActiveEnemies() > 0;
+            Note("WaveStart " + std::to_string(wave.Index) + " " + wave.LevelType +
+                 (active ? " active" : ""));
         });
         events->OnWaveEnd().Subscribe(
             owner, [this](const WaveData& wave) { Note("WaveEnd " + std::to_string(wave.Index)); });

@@ -76,13 +76,16 @@ TEST_P(ShippedLevelWaves, keep_the_wave_rules_and_stand_on_the_mesh) {
     };
     const auto units = InLevel<UnitController>(scene);
     EXPECT_FALSE(units.empty());
-    for (UnitController* unit : units) EXPECT_TRUE(onMesh(unit->GetTransform())) << unit->GetGameObject().Path();
+    for (UnitController* unit : units)
+        EXPECT_TRUE(onMesh(unit->GetTransform())) << unit->GetGameObject().Path();
     const auto workPlaces = InLevel<Scripts::Units::WorkingPlace>(scene);
     const auto patrolPlaces = InLevel<Scripts::Units::PatrolPlace>(scene);
     EXPECT_FALSE(workPlaces.empty());
     EXPECT_FALSE(patrolPlaces.empty());
-    for (auto* place : workPlaces) EXPECT_TRUE(onMesh(place->GetTransform())) << place->GetGameObject().Path();
-    for (auto* place : patrolPlaces) EXPECT_TRUE(onMesh(place->GetTransform())) << place->GetGameObject().Path();
+    for (auto* place : workPlaces)
+        EXPECT_TRUE(onMesh(place->GetTransform())) << place->GetGameObject().Path();
+    for (auto* place : patrolPlaces)
+        EXPECT_TRUE(onMesh(place->GetTransform())) << place->GetGameObject().Path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ShippedLevelWaves, ::testing::Range<std::size_t>(0, 8));
