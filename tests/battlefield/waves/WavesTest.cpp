@@ -113,9 +113,11 @@ protected:
             made.cellPrefab.path = "cell";
             made.cellPrefab.asset = cellTemplate;
         });
-        strip = application.Instantiate(stripTemplate, canvas.GetTransform()).GetComponent<UI::WaveCellsController>();
+        strip = application.Instantiate(stripTemplate, canvas.GetTransform())
+                    .GetComponent<UI::WaveCellsController>();
         world.Step();
-        scope = std::make_unique<engine::di::Scope>("environment", application, engine::di::ScopeObjects::None());
+        scope =
+            std::make_unique<engine::di::Scope>("environment", application, engine::di::ScopeObjects::None());
         scope->Install(bindings);
         scope->Build();
         events.OnWaveStart().Subscribe(canvas, [this](const WaveData& wave) {
