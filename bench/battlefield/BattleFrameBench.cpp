@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -46,7 +45,8 @@ public:
         options.headless = true;
         options.dataDirectory = dataDirectory;
         options.contentDirectory = engine::ContentRoot::SourceTree().Directory();
-        game = dronegame::BootGame(dronegame::PlanBoot(options, engine::ClockKind::Deterministic), composition);
+        game =
+            dronegame::BootGame(dronegame::PlanBoot(options, engine::ClockKind::Deterministic), composition);
         StepUntilRoad();
         Application().Resolve<Scripts::Infrastructure::IPlayerDataController>().Data().Level = level;
         Application().Resolve<Scripts::Infrastructure::ISceneController>().MoveToBattle();
@@ -76,8 +76,8 @@ public:
     // `count` soldiers from the real templates, half on each side, in two blocks 40 m apart, registered
     // as units made at run time are.
     void Spawn(int count) {
-        engine::di::Scope& scope = *game->GetWorld().GetServices().Require<engine::di::ContainerSystem>().SceneScope(
-            *environment);
+        engine::di::Scope& scope =
+            *game->GetWorld().GetServices().Require<engine::di::ContainerSystem>().SceneScope(*environment);
         auto& units = scope.Resolve<Scripts::Infrastructure::ILevelUnitsContainer>();
         auto& templates = game->GetWorld().GetServices().Require<engine::TemplateLibrary>();
         const auto ally = templates.Load("templates/units/ally_soldier.json");
@@ -86,10 +86,12 @@ public:
         for (int i = 0; i < count; ++i) {
             const bool isAlly = i % 2 == 0;
             const int index = i / 2;
-            const float x = (isAlly ? -22.0f : 22.0f) - 2.0f * static_cast<float>(index % 10) * (isAlly ? 1 : -1);
+            const float x =
+                (isAlly ? -22.0f : 22.0f) - 2.0f * static_cast<float>(index % 10) * (isAlly ? 1 : -1);
             const float z = -75.0f + 2.5f * static_cast<float>(index / 10 % 60);
             engine::GameObject& soldier =
-                scope.Instantiate(isAlly ? *ally : *enemy, parent.GetTransform(), engine::Vector3{x, 0.0f, z}, engine::Quaternion{});
+                scope.Instantiate(isAlly ? *ally : *enemy, parent.GetTransform(), engine::Vector3{x, 0.0f, z},
+                                  engine::Quaternion{});
             units.AddUnit(*soldier.GetComponent<UnitController>());
         }
     }
@@ -118,8 +120,8 @@ private:
     void StepUntilRoad() {
         int announced = 0;
         auto& events = Application().Resolve<Scripts::Infrastructure::LevelEvents>();
-        const engine::DisposablePtr listening =
-            events.OnSceneLoaded().Subscribe([&announced](Scripts::Infrastructure::SceneType) { ++announced; });
+        const engine::DisposablePtr listening = events.OnSceneLoaded().Subscribe(
+            [&announced](Scripts::Infrastructure::SceneType) { ++announced; });
         for (int frame = 0; frame < 600 && announced == 0; ++frame) game->GetWorld().Step();
         listening->Dispose();
     }
@@ -137,7 +139,8 @@ private:
 void Measure(benchmark::State& state, Battle& battle, int units) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) battle.Frame();
-    const double elapsedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double elapsedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.counters["units"] = units;
     state.counters["budget_share"] = elapsedMs / static_cast<double>(state.iterations()) / FrameBudgetMs;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scope of a level's gameplay scene, a child of the environment scope so the battle sees the
-// battlefield; the drone's weapons, cameras and the battle flow join it as they are built.
+// battlefield: the battle flow and the drone's camera rig; its weapons join it as they are built.
 
 #include "engine/core/Component.h"
 #include "engine/di/IInstaller.h"

@@ -8,6 +8,7 @@
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/waves/WaveCellsController.h"
+#include "battlefield/buildings/BuildingController.h"
 #include "battlefield/soldiers/HumanoidBehavior.h"
 #include "battlefield/units/UnitController.h"
 #include "battlefield/waves/Wave.h"
@@ -103,8 +104,15 @@ protected:
         return found;
     }
     int ActiveEnemies() { return static_cast<int>(Active(Team::Enemies).size()); }
+    // Every alive, active unit and building of the side.
     void KillAll(Team team) {
         for (UnitController* unit : Active(team)) unit->GetDamage({}, unit->HP() + 1.0f, false);
+        const engine::Scene& scene = *game->GetWorld().GetSceneManager().FindScene(environment);
+        for (auto* building : Everywhere<Scripts::Building::BuildingController>(scene)) {
+            if (building->Team() == team && !building->IsDead() &&
+                building->GetGameObject().ActiveInHierarchy())
+                building->GetDamage({}, building->HP() + 1.0f, false);
+        }
     }
     void Seconds(double seconds) {
         engine::World& world = game->GetWorld();
