@@ -9,7 +9,11 @@
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/hud/HudKeyShortcuts.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
+#include "battle-ui/waves/ProgressionCell.h"
+#include "battle-ui/waves/WaveCellsController.h"
 #include "engine/content/ComponentRegistry.h"
+#include "foundation/data/IPlayerDataController.h"
+#include "foundation/events/LevelEvents.h"
 
 namespace Game::Composition {
 
@@ -19,6 +23,8 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<UI::HudKeyShortcuts>("HudKeyShortcuts");
     registry.Register<UI::MachineGunAimPanel>("MachineGunAimPanel");
     registry.Register<UI::BetweenWavesScreen>("BetweenWavesScreen");
+    registry.Register<UI::WaveCellsController>("WaveCellsController");
+    registry.Register<UI::ProgressionCell>("ProgressionCell");
 
     // Off-screen arrows.
     registry.Register<UI::ArrowsManager>("ArrowsManager");

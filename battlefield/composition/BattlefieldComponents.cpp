@@ -1,5 +1,6 @@
 #include "battlefield/composition/BattlefieldComponents.h"
 
+#include "battle-ui/waves/WaveCellsController.h"
 #include "battlefield/animation/IKController.h"
 #include "battlefield/animation/RandomizeAnimator.h"
 #include "battlefield/animation/Randomizer.h"
@@ -23,6 +24,8 @@
 #include "battlefield/units/UnitDetector.h"
 #include "battlefield/units/UnitEffectController.h"
 #include "battlefield/vehicles/EnemySpawnerCarController.h"
+#include "battlefield/waves/Wave.h"
+#include "battlefield/waves/WavesController.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Random.h"
@@ -61,6 +64,10 @@ void RegisterBattlefieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<Scripts::Building::BuildingLevelEndConditionScript>("BuildingLevelEndConditionScript");
     registry.Register<Scripts::Installers::BuildingInstaller>("BuildingInstaller");
     registry.Register<Scripts::Units::EnemySpawnerCarController>("EnemySpawnerCarController");
+
+    // Battle flow and waves.
+    registry.Register<Scripts::Infrastructure::WavesController>("WavesController");
+    registry.Register<Scripts::Infrastructure::Wave>("Wave");
 }
 
 }  // namespace Game::Composition

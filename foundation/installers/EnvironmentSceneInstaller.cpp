@@ -1,10 +1,15 @@
 #include "foundation/installers/EnvironmentSceneInstaller.h"
 
+#include "battle-ui/screens/WinScreen.h"
+#include "battle-ui/waves/WaveCellsController.h"
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/buildings/ExplodingObject.h"
 #include "battlefield/registry/LevelUnitsContainer.h"
 #include "battlefield/units/UnitController.h"
+#include "battlefield/waves/WavesController.h"
 #include "engine/di/ScopeBuilder.h"
+#include "foundation/events/LevelEvents.h"
+#include "foundation/scenes/ISceneController.h"
 
 namespace Game::Scripts::Installers {
 
@@ -13,6 +18,7 @@ void EnvironmentSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builde
     builder.BindListFromHierarchy<Building::ExplodingObject>();
     builder.BindListFromHierarchy<Units::UnitController>();
     builder.BindInterfaces<Infrastructure::LevelUnitsContainer, Infrastructure::ILevelUnitsContainer>();
+    builder.BindFromHierarchy<Infrastructure::WavesController>();
 }
 
 }  // namespace Game::Scripts::Installers

@@ -7,6 +7,7 @@
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
+#include "battle-ui/waves/WaveCellsController.h"
 #include "battlefield/ticker/BehaviourController.h"
 #include "drone/camera/ImpulseController.h"
 #include "drone/input/PlayerInput.h"
@@ -59,6 +60,7 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::DroneGameplayScreen>();
     builder.BindFromHierarchy<UI::LobbyScreen>();
     builder.BindFromHierarchy<UI::ArrowsManager>();
+    builder.BindFromHierarchy<UI::WaveCellsController>();
     builder.BindFromHierarchy<UI::SettingsScreen>();
     builder.BindFromHierarchy<UI::HPBarsController>();
     builder.BindFromHierarchy<UI::BetweenWavesScreen>();

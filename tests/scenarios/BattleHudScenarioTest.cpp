@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battlefield/soldiers/HumanoidBehavior.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
 #include "foundation/configs/DroneWeaponType.h"
 #include "foundation/data/IPlayerDataController.h"
 #include "foundation/events/LevelEvents.h"
@@ -87,8 +90,16 @@ TEST_F(BattleHud, opens_over_the_battle_and_takes_every_button_by_its_path_and_k
 
     application.Resolve<Scripts::Infrastructure::ISceneController>().MoveToBattle();
     ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
-    // The battle flow announces the start; the HUD opens four seconds later.
-    application.Resolve<Scripts::Infrastructure::LevelEvents>().OnGameStart().Execute();
+    // The soldiers keep still without their minds, so the battle neither ends nor pauses between waves
+    // while the buttons are pressed. The battle flow announces the start; the HUD opens 4 s later.
+    const std::string environment =
+        application.Resolve<Scripts::Infrastructure::ISceneController>().SceneName();
+    const engine::Scene* battlefield = game->GetWorld().GetSceneManager().FindScene(environment);
+    ASSERT_NE(battlefield, nullptr) << environment;
+    for (engine::GameObject* root : battlefield->Roots()) {
+        for (auto* mind : root->GetComponentsInChildren<Scripts::Units::HumanoidBehavior>(true))
+            engine::Destroy(*mind);
+    }
     engine::World& world = game->GetWorld();
     while (!hud.IsOpen() && world.GetTime().FrameCount() < firstScriptedFrame) world.Step();
     ASSERT_TRUE(hud.IsOpen()) << ::testing::PrintToString(log.Lines());

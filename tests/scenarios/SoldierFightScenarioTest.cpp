@@ -28,7 +28,10 @@ template <class T>
 std::vector<T*> FightSceneComponents(const engine::Scene& scene) {
     std::vector<T*> found;
     for (engine::GameObject* root : scene.Roots()) {
-        for (T* each : root->GetComponentsInChildren<T>(true)) found.push_back(each);
+        // The units of waves still to come sit inactive; only those in the battle count.
+        for (T* each : root->GetComponentsInChildren<T>(true)) {
+            if (each->GetGameObject().ActiveInHierarchy()) found.push_back(each);
+        }
     }
     return found;
 }

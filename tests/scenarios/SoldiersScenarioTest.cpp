@@ -51,8 +51,9 @@ protected:
         std::vector<UnitController*> found;
         const engine::Scene* scene = game.GetWorld().GetSceneManager().FindScene(environment);
         if (!scene) return found;
+        // The units of waves still to come sit inactive; these are the ones in the battle.
         for (UnitController* unit : SoldierSceneComponents<UnitController>(*scene)) {
-            if (unit->Team() == team) found.push_back(unit);
+            if (unit->Team() == team && unit->GetGameObject().ActiveInHierarchy()) found.push_back(unit);
         }
         return found;
     }
@@ -64,7 +65,8 @@ TEST_F(Soldiers, the_first_levels_hold_allied_and_enemy_soldiers_standing_on_the
     for (std::size_t level = 0; level < 3; ++level) {
         SCOPED_TRACE(level);
         const auto game = ToLevel(level);
-        game->GetWorld().Step(5);
+        // The battle flow starts the first wave 0.1 s after the road has loaded.
+        game->GetWorld().Step(15);
         const std::vector<UnitController*> allies = Units(*game, Team::Player);
         const std::vector<UnitController*> enemies = Units(*game, Team::Enemies);
         EXPECT_GE(allies.size(), 2u);
@@ -87,7 +89,7 @@ TEST_F(Soldiers, a_soldier_from_the_template_walks_shoots_at_the_drone_flashes_a
              *world.GetSceneManager().FindScene(environment))) {
         engine::Destroy(*mind);
     }
-    world.Step(5);
+    world.Step(15);
     const std::vector<UnitController*> enemies = Units(*game, Team::Enemies);
     ASSERT_GE(enemies.size(), 2u);
     UnitController& walker = *enemies[0];

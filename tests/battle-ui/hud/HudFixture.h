@@ -191,6 +191,9 @@ protected:
         engine::GameObject& waves = canvasObject.CreateChild("BetweenWaves");
         waves.AddComponent<engine::RectTransform>();
         waves.AddComponent<engine::CanvasGroup>();
+        // Never woken: the HUD only hears its continue command, and the screen's own collaborators
+        // (the HUD among them) are not part of this fixture.
+        waves.SetActive(false);
         wavesScreen = &waves.AddComponent<BetweenWavesScreen>();
         application.Install(installer);
         application.Build();

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle-ui/waves/WaveCellsController.h"
+#include "battlefield/waves/WavesController.h"
 #include "foundation/installers/EnvironmentSceneInstaller.h"
 #include "tests/battlefield/registry/RegistryFixture.h"
 #include "tests/battlefield/units/UnitFixture.h"
@@ -40,11 +42,20 @@ protected:
         AddSoldier(scene, "Sniper", {5, 0, 5});
 
         auto* winScreen = &scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
+        // The environment scope binds the level's waves; these have none and never start, and the wave
+        // strip they would mark is never woken.
+        engine::GameObject& strip = world.GetSceneManager().StartScene().CreateRoot("WaveStrip");
+        strip.SetActive(false);
+        auto* waveStrip = &strip.AddComponent<UI::WaveCellsController>();
+        engine::GameObject& waves = scene.CreateRoot("Waves");
+        waves.SetActive(false);
+        waves.AddComponent<WavesController>();
         engine::GameObject& context = scene.CreateRoot("Context");
-        auto& application =
-            context.AddComponent<InstallerOf>([this, winScreen](engine::di::ScopeBuilder& builder) {
+        auto& application = context.AddComponent<InstallerOf>(
+            [this, winScreen, waveStrip](engine::di::ScopeBuilder& builder) {
                 builder.BindInstance<ISceneController>(sceneController);
                 builder.BindInstance(*winScreen);
+                builder.BindInstance(*waveStrip);
                 builder.BindInstance(events);
                 builder.BindInstance(*services.arrows);
                 builder.BindInstance(*services.bars);

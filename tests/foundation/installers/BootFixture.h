@@ -17,6 +17,7 @@
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
+#include "battle-ui/waves/WaveCellsController.h"
 #include "drone/camera/ImpulseController.h"
 #include "engine/audio/RecordingAudioManager.h"
 #include "engine/camera/Camera.h"
@@ -241,6 +242,7 @@ private:
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::BetweenWavesScreen>();
         }
+        scene.CreateRoot("WaveStrip").AddComponent<UI::WaveCellsController>();
         engine::GameObject& lobbyScreen = scene.CreateRoot("LobbyScreen");
         lobbyScreen.AddComponent<engine::CanvasGroup>();
         lobbyScreen.AddComponent<UI::LobbyScreen>();
