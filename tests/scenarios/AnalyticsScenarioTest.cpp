@@ -64,8 +64,8 @@ protected:
     }
 };
 
-// The wave start is raised by hand as the battle flow will: the level, the scene and the counters are
-// the real services' answers.
+// The battle flow starts the battle and its first wave by itself; the level, the scene and the counters
+// are the real services' answers.
 TEST_F(AnalyticsScenario, a_battle_paused_and_quit_reports_its_start_and_twice_its_end_at_the_next_start) {
     const std::filesystem::path input = temporary.Path() / "pause.jsonl";
     engine::testing::WriteWholeFile(input, pauseScript);
@@ -82,9 +82,11 @@ TEST_F(AnalyticsScenario, a_battle_paused_and_quit_reports_its_start_and_twice_i
         ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
         engine::World& world = game->GetWorld();
         ASSERT_LT(world.GetTime().FrameCount(), firstPauseFrame - 60);
-        sceneName = scenes.SceneName() + (scenes.IsDefender() ? "_2_defend" : "_2_attack");
-        events.OnGameStart().Execute();
-        events.OnWaveStart().Execute(WaveData{1, "attack"});
+        sceneName = scenes.SceneName() + (scenes.IsDefender() ? "_1_defend" : "_1_attack");
+        bool started = false;
+        auto startWatch = events.OnGameStart().Subscribe([&started] { started = true; });
+        for (int frame = 0; frame < 30 && !started; ++frame) world.Step();
+        ASSERT_TRUE(started) << ::testing::PrintToString(log.Lines());
         EXPECT_EQ(Record(), "") << "nothing is stored before a pause";
 
         StepTo(world, firstPauseFrame + 1);
