@@ -4,6 +4,7 @@
 #include "battlefield/buildings/ExplodingObject.h"
 #include "battlefield/registry/LevelUnitsContainer.h"
 #include "battlefield/units/UnitController.h"
+#include "battlefield/vehicles/UnitSpawner.h"
 #include "engine/di/ScopeBuilder.h"
 
 namespace Game::Scripts::Installers {
@@ -12,6 +13,7 @@ void EnvironmentSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builde
     builder.BindListFromHierarchy<Building::BuildingController>();
     builder.BindListFromHierarchy<Building::ExplodingObject>();
     builder.BindListFromHierarchy<Units::UnitController>();
+    builder.BindInterfaces<Units::UnitSpawner, Units::IUnitSpawner>();
     builder.BindInterfaces<Infrastructure::LevelUnitsContainer, Infrastructure::ILevelUnitsContainer>();
 }
 
