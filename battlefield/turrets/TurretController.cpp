@@ -46,7 +46,8 @@ void TurretController::Construct(UnitDetector& detector, ShootingController& sho
 
 void TurretController::Start() {
     if (!(_detector && _shootingController && _behaviourController)) {
-        throw std::logic_error("TurretController on '" + GetGameObject().Path() + "': started without its injection");
+        throw std::logic_error("TurretController on '" + GetGameObject().Path() +
+                               "': started without its injection");
     }
     if (!turretView) {
         engine::Log::Error("TurretController on '" + GetGameObject().Path() +
@@ -103,7 +104,8 @@ void TurretController::Turn() {
     _targetDirection = forward + (toTarget - forward) * t;
     if (engine::Transform* view = turretView ? &turretView->GetTransform() : nullptr;
         view && _targetDirection.SqrMagnitude() > minimumAimSqrMagnitude) {
-        const engine::Quaternion aim = engine::Quaternion::LookRotation(_targetDirection, engine::Vector3::up);
+        const engine::Quaternion aim =
+            engine::Quaternion::LookRotation(_targetDirection, engine::Vector3::up);
         view->SetRotation(engine::Quaternion::Slerp(view->Rotation(), aim, RotationSpeed * frame));
     }
     const double now = TimeSinceStart();

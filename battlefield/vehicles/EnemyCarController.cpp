@@ -28,7 +28,8 @@ void EnemyCarController::DescribeFields(engine::FieldTable<EnemyCarController>& 
         .Field("explosionSound", &EnemyCarController::explosionSound);
 }
 
-EnemyCarController::EnemyCarController() : Component(engine::Phase::Update), _lifetime(std::make_shared<int>(0)) {}
+EnemyCarController::EnemyCarController()
+    : Component(engine::Phase::Update), _lifetime(std::make_shared<int>(0)) {}
 
 EnemyCarController::~EnemyCarController() = default;
 
@@ -64,7 +65,8 @@ bool EnemyCarController::NearPoint() {
 void EnemyCarController::Start() {
     using Brisko::Conditions::Bind;
     if (!(_unitController && _behaviourController && _random)) {
-        throw std::logic_error("EnemyCarController on '" + GetGameObject().Path() + "': started without its injection");
+        throw std::logic_error("EnemyCarController on '" + GetGameObject().Path() +
+                               "': started without its injection");
     }
     if (!pointToStay) {
         engine::Log::Error("EnemyCarController on '" + GetGameObject().Path() +
@@ -107,9 +109,9 @@ void EnemyCarController::OnDestroy() {
 }
 
 void EnemyCarController::OnUnitDeath() {
-    VehicleWreck::Explode({_unitController.Get(), _effectController.Get(), _detector.Get(), _soundController,
-                           _random, _layers},
-                          states, explosionSound, WreckTorque);
+    VehicleWreck::Explode(
+        {_unitController.Get(), _effectController.Get(), _detector.Get(), _soundController, _random, _layers},
+        states, explosionSound, WreckTorque);
 }
 
 }  // namespace Game::Scripts::Units

@@ -49,10 +49,11 @@ public:
     EnemyCarController();
     ~EnemyCarController() override;
 
-    void Construct(UnitController& unitController, ShootingController& shootingController, IUnitSpawner& spawner,
-                   UnitEffectController& effectController, Infrastructure::IBehaviourController& behaviourController,
-                   UnitDetector& detector, Infrastructure::ISoundController& soundController,
-                   engine::Random& random, const engine::Layers& layers);
+    void Construct(UnitController& unitController, ShootingController& shootingController,
+                   IUnitSpawner& spawner, UnitEffectController& effectController,
+                   Infrastructure::IBehaviourController& behaviourController, UnitDetector& detector,
+                   Infrastructure::ISoundController& soundController, engine::Random& random,
+                   const engine::Layers& layers);
 
     // From this vehicle to pos; 0 without a point, so a vehicle without one stays where it is.
     float DistanceToPoint(const engine::Transform* pos) const;

@@ -40,12 +40,11 @@ EnemySpawnerCarController::EnemySpawnerCarController()
 
 EnemySpawnerCarController::~EnemySpawnerCarController() = default;
 
-void EnemySpawnerCarController::Construct(Infrastructure::LevelEvents& levelEvents, UnitController& unitController,
-                                          ShootingController& shootingController, IUnitSpawner& spawner,
-                                          UnitEffectController& effectController,
-                                          Infrastructure::IBehaviourController& behaviourController,
-                                          UnitDetector& detector, Infrastructure::ISoundController& soundController,
-                                          engine::Random& random, const engine::Layers& layers) {
+void EnemySpawnerCarController::Construct(
+    Infrastructure::LevelEvents& levelEvents, UnitController& unitController,
+    ShootingController& shootingController, IUnitSpawner& spawner, UnitEffectController& effectController,
+    Infrastructure::IBehaviourController& behaviourController, UnitDetector& detector,
+    Infrastructure::ISoundController& soundController, engine::Random& random, const engine::Layers& layers) {
     _levelEvents = &levelEvents;
     _unitController = engine::Ref<UnitController>(unitController);
     _shootingController = engine::Ref<ShootingController>(shootingController);
@@ -70,7 +69,8 @@ bool EnemySpawnerCarController::Arrived() {
 void EnemySpawnerCarController::Start() {
     using Brisko::Conditions::Bind;
     if (!(_unitController && _behaviourController && _random)) {
-        throw std::logic_error("EnemySpawnerCarController on '" + GetGameObject().Path() + "': started without its injection");
+        throw std::logic_error("EnemySpawnerCarController on '" + GetGameObject().Path() +
+                               "': started without its injection");
     }
     if (!pointToStay) {
         engine::Log::Error("EnemySpawnerCarController on '" + GetGameObject().Path() +
@@ -124,8 +124,8 @@ engine::Routine EnemySpawnerCarController::Unload() {
         try {
             _spawner->SpawnEnemy(SpawnPoint());
         } catch (const std::exception& error) {
-            engine::Log::Error("EnemySpawnerCarController on '" + GetGameObject().Path() +
-                               "': soldier " + std::to_string(i + 1) + " was not made: " + error.what());
+            engine::Log::Error("EnemySpawnerCarController on '" + GetGameObject().Path() + "': soldier " +
+                               std::to_string(i + 1) + " was not made: " + error.what());
         }
         co_await engine::WaitForSeconds{SpawningInterval};
     }
@@ -136,9 +136,9 @@ engine::Routine EnemySpawnerCarController::Unload() {
 }
 
 void EnemySpawnerCarController::OnUnitDeath() {
-    VehicleWreck::Explode({_unitController.Get(), _effectController.Get(), _detector.Get(), _soundController,
-                           _random, _layers},
-                          states, explosionSound, WreckTorque);
+    VehicleWreck::Explode(
+        {_unitController.Get(), _effectController.Get(), _detector.Get(), _soundController, _random, _layers},
+        states, explosionSound, WreckTorque);
 }
 
 }  // namespace Game::Scripts::Units

@@ -18,7 +18,8 @@
 namespace Game::Scripts::Units {
 
 void UnitSpawner::Construct(const Configs::PlayerConfig& config,
-                            Infrastructure::ILevelUnitsContainer& unitsContainer, engine::di::Resolver& resolver) {
+                            Infrastructure::ILevelUnitsContainer& unitsContainer,
+                            engine::di::Resolver& resolver) {
     _config = &config;
     _unitsContainer = &unitsContainer;
     _container = &resolver.GetScope();

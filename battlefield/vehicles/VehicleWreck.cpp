@@ -63,8 +63,8 @@ void VehicleWreck::ThrowParts(const Parts& parts, engine::GameObject* wreck, flo
     if (!wreck) return;
     const int layer = parts.layers->Has(PartsLayer) ? parts.layers->NameToLayer(PartsLayer) : -1;
     if (layer < 0) {
-        engine::Log::Error(std::string("Vehicle '") + parts.unit->GetGameObject().Path() + "': no layer named " +
-                           PartsLayer + "; the wreck's parts keep their layers");
+        engine::Log::Error(std::string("Vehicle '") + parts.unit->GetGameObject().Path() +
+                           "': no layer named " + PartsLayer + "; the wreck's parts keep their layers");
     }
     engine::Random& random = *parts.random;
     for (engine::Rigidbody* body : wreck->GetComponentsInChildren<engine::Rigidbody>(false)) {

@@ -49,7 +49,8 @@ public:
                         const engine::SoundRef& explosionSound, float torque);
 
 private:
-    static void SwapModels(const UnitController& unit, const std::vector<engine::Ref<engine::GameObject>>& states);
+    static void SwapModels(const UnitController& unit,
+                           const std::vector<engine::Ref<engine::GameObject>>& states);
     static void Blast(const Parts& parts);
     static void ThrowParts(const Parts& parts, engine::GameObject* wreck, float torque);
 };

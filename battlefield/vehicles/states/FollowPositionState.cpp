@@ -16,7 +16,8 @@ bool FollowPositionState::OnUpdate() {
 }
 
 void FollowPositionState::OnDisable() {
-    if (UnitController* unit = _unitController.Get()) unit->StopMoving(engine::Vector3::zero, AnimationSeed::Common);
+    if (UnitController* unit = _unitController.Get())
+        unit->StopMoving(engine::Vector3::zero, AnimationSeed::Common);
 }
 
 }  // namespace Game::Scripts::Units::States

@@ -14,7 +14,7 @@ class EnemyCar : public VehicleFixture {};
 
 TEST_F(EnemyCar, drives_towards_its_point_and_stops_for_good_its_random_distance_short_of_it) {
     EnemyCarController& car = PlaceVehicle<EnemyCarController>("templates/vehicles/enemy_car.json",
-                                                              {0.0f, 0.0f, -45.0f}, {0.0f, 0.0f, 30.0f});
+                                                               {0.0f, 0.0f, -45.0f}, {0.0f, 0.0f, 30.0f});
     world.Step();
     EXPECT_GE(car.Distance(), EnemyCarController::MinStopDistance);
     EXPECT_LE(car.Distance(), EnemyCarController::MaxStopDistance);

@@ -4,7 +4,8 @@
 // environment scene ("Env", a 120 x 120 m walkable ground, its scope from the real environment
 // installer) loaded beside it and left inactive, so a test sees where run-time objects end up. The
 // configuration records are the shipped ones (the enemy soldier template, the wreck effects); the
-// sounds are recorded by a stand-in. Vehicles and turrets come from their shipped templates.
+// sounds are recorded by a stand-in. A frame lasts 1/64 s. Vehicles and turrets come from their shipped
+// templates.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/CodeSceneSource.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldSettings.h"
 #include "foundation/composition/GameComposition.h"
 #include "foundation/configs/RootConfig.h"
 #include "foundation/configs/RootConfigFiles.h"
@@ -79,7 +81,8 @@ inline std::string StateOf(const Brisko::Fsm::FSM* fsm) {
 
 class VehicleFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    // A frame of 1/64 s keeps the game time exact, so "strictly later" is tested on the boundary itself.
+    static constexpr float kFrame = 1.0f / 64.0f;
 
     VehicleFixture() : source(std::make_shared<engine::CodeSceneSource>()) {
         world.GetServices().GetLayers() = engine::LoadLayers(root, Configs::RootConfigFiles::layers);
@@ -193,7 +196,7 @@ protected:
     Infrastructure::Testing::DefenceFlagSceneController sceneController;
     engine::ContentRoot root = engine::ContentRoot::SourceTree();
     engine::ComponentRegistry components;
-    engine::World world;
+    engine::World world{engine::WorldSettings{.secondsPerFrame = 1.0 / 64.0}};
     engine::TemplateLibrary templates{root, components, world.GetServices()};
     engine::AssetLibraries assets{templates};
     Configs::RootConfig config;
