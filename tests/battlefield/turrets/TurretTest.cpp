@@ -43,8 +43,9 @@ protected:
     }
 
     static float DetectorDistance(TurretController& turret, UnitController& target) {
-        return engine::Vector3::Distance(turret.GetComponentInChildren<UnitDetector>()->GetTransform().Position(),
-                                         target.GetTransform().Position());
+        return engine::Vector3::Distance(
+            turret.GetComponentInChildren<UnitDetector>()->GetTransform().Position(),
+            target.GetTransform().Position());
     }
 
     static constexpr double kTick = 10.0 / 64.0;
@@ -130,7 +131,8 @@ TEST_F(Turret, an_aim_that_comes_out_zero_keeps_the_head_facing_as_it_was) {
     UnitController& car = ParkCar({0.0f, 0.0f, 10.0f});
     world.Step(2);
     const float t = TurretController::RotationSpeed * kFrame;
-    const engine::Vector3 turretAt = car.GetTransform().Position() + engine::Vector3::forward * (1.0f / t - 1.0f);
+    const engine::Vector3 turretAt =
+        car.GetTransform().Position() + engine::Vector3::forward * (1.0f / t - 1.0f);
     TurretController& turret = PlaceTurret(turretAt, Team::Enemies, 30.0f, 0.0f);
     engine::Transform& view = turret.turretView->GetTransform();
     const engine::Quaternion start = engine::Quaternion::Euler({0.0f, 30.0f, 0.0f});

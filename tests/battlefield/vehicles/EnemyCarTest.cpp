@@ -31,5 +31,22 @@ TEST_F(EnemyCar, drives_towards_its_point_and_stops_for_good_its_random_distance
     EXPECT_NEAR(car.DistanceToPoint(&car.pointToStay->GetTransform()), atStop, 1.0f);
 }
 
+TEST_F(EnemyCar, exactly_its_distance_from_the_point_stays_where_it_is_and_a_little_more_drives) {
+    // The point is 5 m ahead, inside any distance drawn: it stays in Idle.
+    EnemyCarController& car = PlaceVehicle<EnemyCarController>("templates/vehicles/enemy_car.json",
+                                                               {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 5.0f});
+    world.Step(20);
+    ASSERT_EQ(StateOf(car.Fsm()), "Idle");
+    const engine::Vector3 at = car.GetTransform().Position();
+    engine::Transform& point = car.pointToStay->GetTransform();
+    point.SetPosition(at + engine::Vector3{0.0f, 0.0f, car.Distance()});
+    ASSERT_EQ(car.DistanceToPoint(&point), car.Distance());
+    world.Step(30);
+    EXPECT_EQ(StateOf(car.Fsm()), "Idle");
+    point.SetPosition(at + engine::Vector3{0.0f, 0.0f, car.Distance() + 0.01f});
+    world.Step(10);
+    EXPECT_EQ(StateOf(car.Fsm()), "FollowPositionState");
+}
+
 }  // namespace
 }  // namespace Game::Scripts::Units::Testing

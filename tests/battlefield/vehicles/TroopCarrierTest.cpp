@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,61 @@ TEST_F(TroopCarrier, drives_stops_unloads_its_soldiers_one_second_apart_and_stay
     StepSeconds(2.0f);
     EXPECT_EQ(StateOf(carrier.Fsm()), "EndState");
     EXPECT_EQ(SoldiersAtRoot(*environment).size(), 3u);
+}
+
+TEST_F(TroopCarrier, arrives_when_its_distance_to_the_point_is_at_most_the_stop_distance) {
+    struct Case {
+        bool justBelow;
+        const char* state;
+    };
+    for (const Case& each : {Case{false, "EndState"}, Case{true, "FollowPositionState"}}) {
+        SCOPED_TRACE(each.state);
+        const float x = 30.0f * static_cast<float>(SoldiersAtRoot(*environment).size() + each.justBelow);
+        EnemySpawnerCarController& carrier = PlaceVehicle<EnemySpawnerCarController>(
+            "templates/vehicles/troop_carrier.json", {x, 0.0f, -40.0f}, {x, 0.0f, 40.0f});
+        carrier.stopDistance = 1.0f;
+        world.Step(20);
+        ASSERT_EQ(StateOf(carrier.Fsm()), "FollowPositionState");
+        // Held where it stands, then measured against the point where the point is now.
+        carrier.GetComponent<UnitController>()->Pause();
+        world.Step(20);
+        const float now = carrier.DistanceToPoint(&carrier.pointToStay->GetTransform());
+        world.Step(20);
+        ASSERT_EQ(carrier.DistanceToPoint(&carrier.pointToStay->GetTransform()), now);
+        carrier.stopDistance = each.justBelow ? std::nextafter(now, 0.0f) : now;
+        world.Step(10);
+        EXPECT_EQ(StateOf(carrier.Fsm()), each.state);
+    }
+}
+
+TEST_F(TroopCarrier,
+       killed_while_unloading_makes_no_more_soldiers_and_clears_its_mission_flag_within_a_second) {
+    EnemySpawnerCarController& carrier = PlaceVehicle<EnemySpawnerCarController>(
+        "templates/vehicles/troop_carrier.json", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
+    carrier.NumberOfSpawnEnemies = 5;
+    UnitController& body = *carrier.GetComponent<UnitController>();
+    int announced = 0;
+    const engine::DisposablePtr listening = body.OnChangeMissionSide().Subscribe([&] { ++announced; });
+    ASSERT_TRUE(StepUntil([&] { return SoldiersAtRoot(*environment).size() == 2; }, 200));
+    body.GetDamage({}, 1000.0f, false);
+    const double killed = Now();
+    EXPECT_TRUE(body.IsMissionTarget());
+    ASSERT_TRUE(StepUntil([&] { return !body.IsMissionTarget(); }, 70));
+    EXPECT_LE(Now() - killed, 1.0);
+    EXPECT_EQ(announced, 1);
+    StepSeconds(2.0f);
+    EXPECT_EQ(SoldiersAtRoot(*environment).size(), 2u);
+}
+
+TEST_F(TroopCarrier, with_nobody_to_unload_stops_being_a_mission_target_on_arrival) {
+    EnemySpawnerCarController& carrier = PlaceVehicle<EnemySpawnerCarController>(
+        "templates/vehicles/troop_carrier.json", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
+    carrier.NumberOfSpawnEnemies = 0;
+    UnitController& body = *carrier.GetComponent<UnitController>();
+    ASSERT_TRUE(StepUntil([&] { return StateOf(carrier.Fsm()) == "EndState"; }, 30));
+    EXPECT_FALSE(body.IsMissionTarget());
+    EXPECT_EQ(Registry().NumberOfEnemies(), 0);
+    EXPECT_TRUE(SoldiersAtRoot(*environment).empty());
 }
 
 }  // namespace
