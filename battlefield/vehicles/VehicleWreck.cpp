@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/sound/ISoundController.h"
@@ -26,6 +27,9 @@ void VehicleWreck::Explode(const Parts& parts, const std::vector<engine::Ref<eng
     Blast(parts);
     ThrowParts(parts, states.size() > 1 ? states[1].Get() : nullptr, torque);
     if (auto* body = unit.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+    // The wreck's parts start inside the vehicle's hull; a still, solid hull would press them into the
+    // ground instead of letting them fly off.
+    if (auto* hull = unit.GetComponent<engine::Collider>()) hull->SetEnabled(false);
     parts.sounds->PlayEnemyCarDeathSound();
     parts.sounds->ExploreSound(unit.GetTransform().Position(), explosionSound);
 }

@@ -2,7 +2,8 @@
 
 // What both enemy vehicles do when they die: the explosion effects, the wreck model in place of the
 // intact one (left in the world when the vehicle's object goes), the blast on everything near, the
-// wreck's parts thrown off, the vehicle's own body made still, and the sounds.
+// wreck's parts thrown off, the vehicle's own body made still and its hull out of the parts' way, and
+// the sounds.
 
 #include <vector>
 
