@@ -48,6 +48,8 @@ set(DRONE_UNITY_ALONE
   tests/engine/content/TemplateInstanceTest.cpp
   tests/engine/di/ScopeResolutionTest.cpp
   tests/engine/physics/RigidBodyTest.cpp
+  tests/battlefield/registry/RegistryUnitsTest.cpp
+  tests/battlefield/soldiers/SoldierFearTest.cpp
   tests/engine/render/CameraPreviewTest.cpp
   tests/engine/scene/CallbackFailureTest.cpp)
 

@@ -1,5 +1,9 @@
 #include "battle-ui/composition/BattleUiComponents.h"
 
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/arrows/QuestPointer.h"
+#include "battle-ui/bars/HPBar.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/crosshair/MachineGunAimPanel.h"
 #include "battle-ui/hud/Counter.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
@@ -15,6 +19,14 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<UI::HudKeyShortcuts>("HudKeyShortcuts");
     registry.Register<UI::MachineGunAimPanel>("MachineGunAimPanel");
     registry.Register<UI::BetweenWavesScreen>("BetweenWavesScreen");
+
+    // Off-screen arrows.
+    registry.Register<UI::ArrowsManager>("ArrowsManager");
+    registry.Register<UI::QuestPointer>("QuestPointer");
+
+    // Health bars.
+    registry.Register<UI::HPBarsController>("HPBarsController");
+    registry.Register<UI::HPBar>("HPBar");
 }
 
 }  // namespace Game::Composition

@@ -5,7 +5,10 @@
 #include "battlefield/animation/Randomizer.h"
 #include "battlefield/animation/UnitAnimationController.h"
 #include "battlefield/buildings/BuildingController.h"
+#include "battlefield/buildings/BuildingLevelEndConditionScript.h"
 #include "battlefield/buildings/ExplodingObject.h"
+#include "battlefield/buildings/PartsSeparator.h"
+#include "battlefield/installers/BuildingInstaller.h"
 #include "battlefield/installers/TurretInstaller.h"
 #include "battlefield/installers/UnitAnimationInstaller.h"
 #include "battlefield/installers/UnitInstaller.h"
@@ -61,6 +64,9 @@ void RegisterBattlefieldComponents(engine::ComponentRegistry& registry) {
     // Buildings and props.
     registry.Register<Scripts::Building::BuildingController>("BuildingController");
     registry.Register<Scripts::Building::ExplodingObject>("ExplodingObject");
+    registry.Register<Scripts::Building::PartsSeparator>("PartsSeparator");
+    registry.Register<Scripts::Building::BuildingLevelEndConditionScript>("BuildingLevelEndConditionScript");
+    registry.Register<Scripts::Installers::BuildingInstaller>("BuildingInstaller");
 
     // Vehicles and turrets.
     registry.Register<Scripts::Units::EnemyCarController>("EnemyCarController");

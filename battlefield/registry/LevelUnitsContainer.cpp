@@ -109,7 +109,8 @@ void LevelUnitsContainer::AppendTarget(IDamageble& target) {
     if (!component) throw std::logic_error("LevelUnitsContainer: a registered target must be a component");
     auto watch = std::make_shared<DestructionWatch>(*this, target);
     component->OwnedDisposables().Add(watch);
-    _allTargets.push_back({&target, &target.CharacterTransform().GetGameObject(), std::move(watch)});
+    _allTargets.push_back(
+        {target.LiveState(), &target.CharacterTransform().GetGameObject(), &target, std::move(watch)});
 }
 
 void LevelUnitsContainer::OnTargetDestroyed(const IDamageble& target) {
@@ -142,22 +143,21 @@ void LevelUnitsContainer::OnGameEnd(bool won) {
 }
 
 IDamageble* LevelUnitsContainer::NearestTarget(Team team, engine::Vector3 pos) {
-    // One pass with a strict comparison keeps the first registered object at the smallest distance.
-    IDamageble* nearest = nullptr;
-    float nearestDistance = Infinity;
     // A registered object destroyed without dying cannot be measured; the answer is none.
     if (_destroyedTargets > 0) return nullptr;
+    // One pass with a strict comparison keeps the first registered object at the smallest distance.
+    const Target* nearest = nullptr;
+    float nearestDistance = Infinity;
     for (const Target& entry : _allTargets) {
-        IDamageble* target = entry.target;
         // The tests read without side effects, so the cheapest and most selective goes first.
-        if (target->Team() != team || target->IsDead() || !entry.object->ActiveInHierarchy()) continue;
+        if (entry.TeamNow() != team || entry.IsDeadNow() || !entry.object->ActiveInHierarchy()) continue;
         const float distance = engine::Vector3::Distance(entry.object->GetTransform().Position(), pos);
         if (!nearest || distance < nearestDistance) {
-            nearest = target;
+            nearest = &entry;
             nearestDistance = distance;
         }
     }
-    return nearest;
+    return nearest ? nearest->target : nullptr;
 }
 
 bool LevelUnitsContainer::IsDefender(Team team) const {
@@ -180,9 +180,8 @@ int LevelUnitsContainer::NumberOfEnemies() {
     int count = 0;
     for (const Target& entry : _allTargets) {
         if (entry.destroyed) continue;
-        IDamageble* target = entry.target;
-        if (entry.object->ActiveInHierarchy() && !target->IsDead() && target->Team() == Team::Enemies &&
-            target->IsMissionTarget()) {
+        if (entry.object->ActiveInHierarchy() && !entry.IsDeadNow() && entry.TeamNow() == Team::Enemies &&
+            entry.target->IsMissionTarget()) {
             ++count;
         }
     }
@@ -193,12 +192,10 @@ int LevelUnitsContainer::NumberOfAllies() {
     int count = 0;
     for (const Target& entry : _allTargets) {
         if (entry.destroyed) continue;
-        IDamageble* target = entry.target;
-        if (!entry.object->ActiveInHierarchy() || target->IsDead() || target->Team() != Team::Player)
+        if (!entry.object->ActiveInHierarchy() || entry.IsDeadNow() || entry.TeamNow() != Team::Player)
             continue;
         // A carrier of the player's side carries troops, it is not one.
-        if (target->CharacterTransform().GetGameObject().GetComponent<Units::EnemySpawnerCarController>())
-            continue;
+        if (entry.object->GetComponent<Units::EnemySpawnerCarController>()) continue;
         ++count;
     }
     return count;
@@ -209,10 +206,9 @@ std::vector<IDamageble*> LevelUnitsContainer::CurrentDamageTarget(Team team, eng
     std::vector<IDamageble*> inRange;
     for (const Target& entry : _allTargets) {
         if (entry.destroyed) continue;
-        IDamageble* target = entry.target;
-        if (target->IsDead() || target->Team() == team || !entry.object->ActiveInHierarchy()) continue;
-        if (engine::Vector3::Distance(target->CharacterTransform(point), point) <= range) {
-            inRange.push_back(target);
+        if (entry.IsDeadNow() || entry.TeamNow() == team || !entry.object->ActiveInHierarchy()) continue;
+        if (engine::Vector3::Distance(entry.target->CharacterTransform(point), point) <= range) {
+            inRange.push_back(entry.target);
         }
     }
     return inRange;
@@ -223,8 +219,7 @@ float LevelUnitsContainer::DistanceToClosesetInXZPlane(const engine::Transform& 
     float nearest = Infinity;
     for (const Target& entry : _allTargets) {
         if (entry.destroyed) continue;
-        IDamageble* target = entry.target;
-        if (target->IsDead() || target->Team() != Team::Enemies || !entry.object->ActiveInHierarchy())
+        if (entry.IsDeadNow() || entry.TeamNow() != Team::Enemies || !entry.object->ActiveInHierarchy())
             continue;
         const engine::Vector3 position = entry.object->GetTransform().Position();
         const float dx = position.x - origin.x;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battlefield/registry/ILevelUnitsContainer.h"
+#include "battlefield/units/IDamageble.h"
 #include "engine/core/CallbackOwner.h"
 #include "engine/core/Disposable.h"
 #include "engine/core/Ref.h"
@@ -68,14 +69,21 @@ public:
 private:
     class DestructionWatch;
 
-    // A registered object with the object of its own transform (which never changes), whose active
-    // flag and position the queries read each time, and a watch that tells the registry when the
-    // object is destroyed without having died.
+    // A registered object: where its side, death and the object of its own transform (which never
+    // changes) keep their live values, read in place on every pass, and a watch that tells the registry
+    // when the object is destroyed without having died.
     struct Target {
+        Units::DamagebleLiveState live;
+        const engine::GameObject* object;
         Units::IDamageble* target;
-        engine::GameObject* object;
         std::shared_ptr<DestructionWatch> watch;
         bool destroyed = false;
+
+        Units::Team TeamNow() const { return live.team ? *live.team : target->Team(); }
+        bool IsDeadNow() const {
+            if (live.deadFlag) return *live.deadFlag;
+            return live.hitPoints ? *live.hitPoints <= 0.0f : target->IsDead();
+        }
     };
 
     // The unit body is known only to these (LevelUnitsContainerUnits.cpp).

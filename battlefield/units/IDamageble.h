@@ -14,6 +14,17 @@ class Transform;
 
 namespace Game::Scripts::Units {
 
+// Where an object keeps the values that the registry's queries read on every pass, so that a pass reads
+// them in place instead of asking through the interface: the live values themselves, never a copy. The
+// pointers stay valid for the object's life; a null member is asked through the interface.
+struct DamagebleLiveState {
+    const Units::Team* team = nullptr;
+    // Dead while this flag is set...
+    const bool* deadFlag = nullptr;
+    // ...or, without a flag, while these hit points are at or below 0.
+    const float* hitPoints = nullptr;
+};
+
 class IDamageble {
 public:
     virtual ~IDamageble() = default;
@@ -38,6 +49,8 @@ public:
     virtual bool IsMissionTarget() const = 0;
     virtual bool IsIgnoreVehicleExplosion() const = 0;
     virtual void IsIgnoreVehicleExplosion(bool value) = 0;
+    // Where Team() and IsDead() read from; an implementer that keeps them elsewhere gives nothing.
+    virtual DamagebleLiveState LiveState() const { return {}; }
 };
 
 }  // namespace Game::Scripts::Units

@@ -75,8 +75,13 @@ void ShootingController::Update() {
     }
     const engine::Quaternion facing = engine::Quaternion::LookRotation(toCamera);
     for (const engine::Ref<engine::ParticleSystem>& system : playerShootSystems) {
-        if (system) {
-            system->GetTransform().SetRotation(facing);
+        if (!system) {
+            continue;
+        }
+        // Facing already: a write would only mark the effect and everything below it as moved.
+        engine::Transform& burst = system->GetTransform();
+        if (burst.Rotation() != facing) {
+            burst.SetRotation(facing);
         }
     }
 }

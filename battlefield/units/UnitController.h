@@ -68,6 +68,7 @@ public:
     bool IsMissionTarget() const override { return IsUnitMissionTarget; }
     bool IsIgnoreVehicleExplosion() const override { return _isIgnoreVehicleExplosion; }
     void IsIgnoreVehicleExplosion(bool value) override { _isIgnoreVehicleExplosion = value; }
+    DamagebleLiveState LiveState() const override { return {&_team, &_isDead, nullptr}; }
 
     // Releases OnDeath's listeners, then DeathDisposable; destruction does it too.
     void Dispose();

@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "battlefield/composition/BattlefieldComponents.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
+#include "battlefield/ticker/BehaviourController.h"
 #include "battlefield/units/UnitController.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/camera/Camera.h"
@@ -71,23 +71,9 @@ private:
     std::function<void(engine::di::ScopeBuilder&)> install;
 };
 
-// The behaviour ticker's shape: every registered action runs once every 10th frame, one bucket a frame.
-// Each soldier's action reads its body, as a state machine's step reads its conditions.
-class TenFrameTicker {
-public:
-    void Add(std::function<void()> action) { buckets[next++ % buckets.size()].push_back(std::move(action)); }
-    void Tick() {
-        for (const auto& action : buckets[cursor]) action();
-        cursor = (cursor + 1) % buckets.size();
-    }
-
-private:
-    std::array<std::vector<std::function<void()>>, 10> buckets;
-    std::size_t next = 0;
-    std::size_t cursor = 0;
-};
-
-// 300 enemy soldiers from the real template, standing idle on a 200 x 200 m level's mesh.
+// 300 enemy soldiers from the real template, standing idle on a 200 x 200 m level's mesh, each with an
+// action on the application's behaviour ticker that reads its body, as a state machine's step reads
+// its conditions.
 class Battlefield {
 public:
     static constexpr int kSoldiers = 300;
@@ -105,6 +91,8 @@ public:
             builder.BindInstance(navigation);
             builder.BindInstance(effects);
             builder.BindInstance<Infrastructure::ILevelUnitsContainer>(units);
+            builder
+                .BindInterfaces<Infrastructure::BehaviourController, Infrastructure::IBehaviourController>();
         });
         container.BuildProjectScope({project.get()});
         source->Add("Start", [this](engine::Scene& scene, engine::World&) {
@@ -125,20 +113,27 @@ public:
 
         const auto soldier = templates.Load("templates/units/enemy_soldier.json");
         engine::di::Scope& scope = *container.SceneScope(world.GetSceneManager().StartScene());
+        auto& ticker = container.ProjectScope().Resolve<Infrastructure::IBehaviourController>();
         for (int i = 0; i < kSoldiers; ++i) {
             const engine::Vector3 at{-40.0f + 4.0f * static_cast<float>(i % 20), 0.0f,
                                      -30.0f + 4.0f * static_cast<float>(i / 20)};
             auto* body = scope.Instantiate(*soldier, at, engine::Quaternion{}).GetComponent<UnitController>();
-            ticker.Add([body] { benchmark::DoNotOptimize(body->IsDead() || body->HP() <= 0.0f); });
+            ticker.AddToOrder(
+                [this, body] {
+                    ++actionsRun;
+                    benchmark::DoNotOptimize(body->IsDead() || body->HP() <= 0.0f);
+                },
+                *body);
         }
         // Start, the agents' placing and the ragdolls' first steps settle.
         for (int frame = 0; frame < 60; ++frame) Frame();
     }
 
-    void Frame() {
-        ticker.Tick();
-        world.Step();
-    }
+    // The container's tick, the ticker's bucket among them, comes first in the frame.
+    void Frame() { world.Step(); }
+
+    // The soldiers' actions run so far: a tenth of them a frame.
+    long long actionsRun = 0;
 
 private:
     engine::LogCapture log;
@@ -157,14 +152,16 @@ private:
     std::unique_ptr<PlainInstaller> project;
     Configs::EffectsConfig effects;
     NoUnits units;
-    TenFrameTicker ticker;
 };
 
 // Goal: at most 1 ms per frame.
 void BM_FrameOf300IdleSoldiers(benchmark::State& state) {
     Battlefield battlefield;
+    const long long before = battlefield.actionsRun;
     for (auto _ : state) battlefield.Frame();
     state.counters["soldiers"] = Battlefield::kSoldiers;
+    state.counters["actions/frame"] =
+        static_cast<double>(battlefield.actionsRun - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameOf300IdleSoldiers)->Unit(benchmark::kMicrosecond);
 

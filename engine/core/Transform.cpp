@@ -17,7 +17,7 @@ float SafeRatio(float value, float divisor, float fallback) {
 }  // namespace
 
 // Roots, the common case, skip the matrices.
-Vector3 Transform::Position() const {
+Vector3 Transform::DirtyPosition() const {
     if (!owner.Parent()) return localPosition;
     return LocalToWorldMatrix().GetPosition();
 }

@@ -24,7 +24,8 @@ public:
 
     GameObject& GetGameObject() const { return owner; }
 
-    Vector3 Position() const;
+    // Inline while the world values are current: the registry's passes read positions constantly.
+    Vector3 Position() const { return worldDirty ? DirtyPosition() : localToWorld.GetPosition(); }
     void SetPosition(Vector3 position);
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);
@@ -105,6 +106,7 @@ private:
     // Invariant: a dirty transform's descendants are all dirty, so marking stops at the first dirty one.
     void MarkWorldDirty();
     void RecomputeWorld() const;
+    Vector3 DirtyPosition() const;
 
     GameObject& owner;
     ITransformWatcher* watcher = nullptr;

@@ -9,10 +9,6 @@ Vector3 Vector3::Normalized() const {
     return length > Mathf::kNormalizeEpsilon ? *this / length : zero;
 }
 
-float Vector3::Distance(Vector3 a, Vector3 b) {
-    return (a - b).Magnitude();
-}
-
 float Vector3::Angle(Vector3 from, Vector3 to) {
     // atan2 keeps precision for nearly parallel vectors, where acos of the dot product does not.
     return std::atan2(Cross(from, to).Magnitude(), Dot(from, to)) * Mathf::Rad2Deg;

@@ -86,6 +86,10 @@ constexpr Vector3 operator+(Vector3 a, Vector3 b) {
 constexpr Vector3 operator-(Vector3 a, Vector3 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
+// Inline: the registry's passes measure constantly.
+inline float Vector3::Distance(Vector3 a, Vector3 b) {
+    return (a - b).Magnitude();
+}
 constexpr Vector3 operator*(Vector3 v, float s) {
     return {v.x * s, v.y * s, v.z * s};
 }

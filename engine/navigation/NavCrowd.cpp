@@ -57,6 +57,8 @@ struct AgentRecord {
     // Where the agent was when it last left the crowd.
     Vector3 position;
     bool hasDestination = false;
+    // What the Detour crowd was last told: an agent with nothing to walk to only keeps others off.
+    bool standing = true;
     Vector3 destination;
     bool arrived = false;
     Vector3 pathEnd;
@@ -115,6 +117,12 @@ struct NavCrowd::Impl {
         params.pathOptimizationRange = reach * 30.0f;
         params.separationWeight = 2.0f;
         params.updateFlags = kUpdateFlags;
+        if (agent.standing) {
+            // Without a target Detour steers nothing and avoidance would pick the zero velocity it is
+            // given; the neighbours it needs are those it can overlap, which collisions push apart.
+            params.collisionQueryRange = std::max(agent.params.radius + settings.maxAgentRadius, 0.1f);
+            params.updateFlags = 0;
+        }
         params.obstacleAvoidanceType = 0;
         params.queryFilterType = static_cast<unsigned char>(agent.filterSlot);
         return params;
@@ -128,6 +136,7 @@ struct NavCrowd::Impl {
     }
 
     void Place(AgentRecord& agent, Vector3 position) {
+        agent.standing = true;
         const dtCrowdAgentParams params = CrowdParams(agent);
         agent.crowdIndex = crowd->addAgent(DetourPoint(position), &params);
         if (agent.crowdIndex < 0) {
@@ -160,6 +169,13 @@ struct NavCrowd::Impl {
             const dtCrowdAgentParams params = CrowdParams(agent);
             crowd->updateAgentParameters(agent.crowdIndex, &params);
         }
+    }
+
+    // Tells Detour whether the agent stands or walks, when that changed.
+    void SetStanding(AgentRecord& agent, bool standing) {
+        if (agent.standing == standing) return;
+        agent.standing = standing;
+        PushParams(agent);
     }
 
     void StopIfArrived(AgentRecord& agent) {
@@ -299,6 +315,7 @@ bool NavCrowd::SetDestination(NavAgentId id, Vector3 destination) {
     if (target == 0 || !impl->crowd->requestMoveTarget(agent.crowdIndex, target, onMesh)) {
         return false;
     }
+    impl->SetStanding(agent, false);
     agent.hasDestination = true;
     agent.arrived = false;
     agent.destination = FromDetour(onMesh);
@@ -387,7 +404,12 @@ void NavCrowd::Update(float deltaTime) {
     }
     impl->crowd->update(deltaTime, nullptr);
     for (auto& entry : impl->agents) {
-        impl->StopIfArrived(entry.second);
+        AgentRecord& agent = entry.second;
+        impl->StopIfArrived(agent);
+        const dtCrowdAgent* crowdAgent = impl->CrowdAgent(agent);
+        if (crowdAgent != nullptr && crowdAgent->targetState == DT_CROWDAGENT_TARGET_NONE) {
+            impl->SetStanding(agent, true);
+        }
     }
 }
 

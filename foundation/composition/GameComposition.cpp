@@ -4,6 +4,7 @@
 
 #include "battle-ui/composition/BattleUiComponents.h"
 #include "battlefield/composition/BattlefieldComponents.h"
+#include "drone/composition/DroneComponents.h"
 #include "engine/core/Log.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/di/DiTypes.h"
@@ -43,6 +44,7 @@ void LogRoads(engine::di::Scope& application) {
 void GameComposition::RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
     RegisterBattlefieldComponents(registry);
+    RegisterDroneComponents(registry);
     RegisterBattleUiComponents(registry);
     RegisterLobbyComponents(registry);
 }

@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battlefield/ticker/BehaviourController.h"
+#include "drone/camera/ImpulseController.h"
+#include "drone/input/PlayerInput.h"
 #include "engine/camera/Camera.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/data/PlayerDataController.h"
@@ -32,10 +36,12 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindInterfaces<Infrastructure::LevelDraw, Infrastructure::ILevelDraw>();
     builder.BindInterfaces<Infrastructure::SceneController, Infrastructure::ISceneController>();
     builder.BindInterfaces<Infrastructure::PlayerDataController, Infrastructure::IPlayerDataController>();
+    builder.BindInterfaces<PlayerInput, IInput>();
     builder.BindInterfaces<Infrastructure::LevelTimer, Infrastructure::ILevelTimer>();
     builder.BindInterfaces<Services::AdsController, Services::IAdsController>().ResolvedAtStartUp();
     builder.BindInterfaces<Infrastructure::VibrationController, Infrastructure::IVibrationController>();
     builder.BindInterfaces<Infrastructure::SoundController, Infrastructure::ISoundController>();
+    builder.BindFromHierarchy<Drone::ImpulseController>();
     builder.BindFromHierarchy<engine::Camera>();
     InstallUI(builder);
 }
@@ -45,6 +51,8 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::LoadingScreen>();
     builder.BindFromHierarchy<UI::DroneGameplayScreen>();
     builder.BindFromHierarchy<UI::LobbyScreen>();
+    builder.BindFromHierarchy<UI::ArrowsManager>();
+    builder.BindFromHierarchy<UI::HPBarsController>();
     builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();

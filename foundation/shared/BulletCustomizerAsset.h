@@ -3,7 +3,7 @@
 // A machine gun's bullet look, authored as a data asset of its own and named by the gun's record:
 // the colour of the bullet's particles and the local scale of its particle effect.
 
-#include "engine/fields/FieldTable.h"
+#include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -14,9 +14,7 @@ struct BulletCustomizerAsset {
     engine::Color Color = engine::Color::clear;
     engine::Vector3 scale;
 
-    static void DescribeFields(engine::FieldTable<BulletCustomizerAsset>& t) {
-        t.Field("Color", &BulletCustomizerAsset::Color).Field("scale", &BulletCustomizerAsset::scale);
-    }
+    static void DescribeFields(engine::FieldTable<BulletCustomizerAsset>& t);
 };
 
 }  // namespace Game::Scripts::Drone

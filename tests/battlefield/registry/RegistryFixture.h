@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/scenes/ISceneController.h"
+#include "tests/battlefield/buildings/BattleServices.h"
 
 namespace Game::Scripts::Infrastructure::Testing {
 
@@ -56,19 +57,27 @@ inline std::vector<std::string> NamesOf(const std::vector<IDamageble*>& targets)
     return names;
 }
 
+// A box of 2 m a side centred on `position`: the collider every building and prop of these tests has.
+inline engine::GameObject& PlaceBox(engine::Scene& scene, const std::string& name, engine::Vector3 position,
+                                    engine::GameObject* parent = nullptr) {
+    engine::GameObject& object = parent ? parent->CreateChild(name) : scene.CreateRoot(name);
+    object.GetTransform().SetPosition(position);
+    object.AddComponent<engine::BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
+    return object;
+}
+
 class RegistryFixture : public ::testing::Test {
 protected:
     // A building whose box (2 m a side unless said) is centred on `position`.
     BuildingController& AddBuilding(const std::string& name, Team team, engine::Vector3 position,
                                     engine::GameObject* parent = nullptr) {
-        engine::GameObject& object = Place(name, position, parent);
-        auto& building = object.AddComponent<BuildingController>();
+        auto& building = services.AddBuilding(PlaceBox(scene, name, position, parent));
         building.team = team;
         buildings.push_back(&building);
         return building;
     }
     ExplodingObject& AddProp(const std::string& name, engine::Vector3 position) {
-        auto& prop = Place(name, position, nullptr).AddComponent<ExplodingObject>();
+        auto& prop = services.AddProp(PlaceBox(scene, name, position));
         props.push_back(&prop);
         return prop;
     }
@@ -86,18 +95,12 @@ protected:
     engine::Scene& scene = world.GetSceneManager().StartScene();
     DefenceFlagSceneController sceneController;
     LevelEvents events;
+    // What buildings and props are injected with.
+    Building::Testing::BattleServices services{scene, events};
     UI::WinScreen& winScreen = scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
     std::vector<BuildingController*> buildings;
     std::vector<ExplodingObject*> props;
     std::unique_ptr<LevelUnitsContainer> registry = std::make_unique<LevelUnitsContainer>();
-
-private:
-    engine::GameObject& Place(const std::string& name, engine::Vector3 position, engine::GameObject* parent) {
-        engine::GameObject& object = parent ? parent->CreateChild(name) : scene.CreateRoot(name);
-        object.GetTransform().SetPosition(position);
-        object.AddComponent<engine::BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
-        return object;
-    }
 };
 
 }  // namespace Game::Scripts::Infrastructure::Testing

@@ -153,7 +153,17 @@ protected:
     // A soldier standing at `position`, injected and awake; it starts at the next frame.
     Soldier Spawn(engine::Vector3 position, Team team = Team::Enemies, float hp = 1.0f) {
         Soldier soldier;
-        const engine::ObjectTemplate soldierTemplate("soldier", [&soldier, hp](engine::GameObject& root) {
+        engine::GameObject& root =
+            SceneScope().Instantiate(SoldierTemplate(soldier, hp), position, engine::Quaternion{});
+        soldier.root = &root;
+        soldier.body->CameraDetector(soldier.cameraDetector.Get());
+        soldier.body->Team(team);
+        return soldier;
+    }
+
+    // The soldier's tree; building it fills `soldier` with its parts.
+    static engine::ObjectTemplate SoldierTemplate(Soldier& soldier, float hp = 1.0f) {
+        return engine::ObjectTemplate("soldier", [&soldier, hp](engine::GameObject& root) {
             soldier.body = &root.AddComponent<UnitController>();
             soldier.body->HP(hp);
             auto& capsule = root.AddComponent<engine::CapsuleCollider>();
@@ -193,11 +203,6 @@ protected:
             context.AddInstaller(unitInstaller);
             context.AddInstaller(animationInstaller);
         });
-        engine::GameObject& root = SceneScope().Instantiate(soldierTemplate, position, engine::Quaternion{});
-        soldier.root = &root;
-        soldier.body->CameraDetector(soldier.cameraDetector.Get());
-        soldier.body->Team(team);
-        return soldier;
     }
 
     engine::di::Scope& SceneScope() { return *container.SceneScope(world.GetSceneManager().StartScene()); }

@@ -38,7 +38,8 @@ protected:
 
     std::size_t AllRoots() {
         std::size_t count = 0;
-        for (const engine::Scene* scene : world.GetSceneManager().LoadedScenes()) count += scene->Roots().size();
+        for (const engine::Scene* scene : world.GetSceneManager().LoadedScenes())
+            count += scene->Roots().size();
         return count;
     }
 
@@ -82,7 +83,8 @@ TEST_F(VehicleWreckTest, its_parts_fly_off_on_their_layer_and_the_death_animatio
         x += 30.0f;
         UnitController& body = *vehicle.GetComponent<UnitController>();
         if (auto* car = vehicle.GetComponent<EnemyCarController>()) car->pointToStay = &vehicle;
-        if (auto* carrier = vehicle.GetComponent<EnemySpawnerCarController>()) carrier->pointToStay = &vehicle;
+        if (auto* carrier = vehicle.GetComponent<EnemySpawnerCarController>())
+            carrier->pointToStay = &vehicle;
         Registry().AddUnit(body);
         world.Step(5);
         engine::GameObject* wreck = Wreck(body);
@@ -136,8 +138,9 @@ TEST_F(VehicleWreckTest, the_blast_chains_nested_deaths_in_order_and_spares_what
     EXPECT_FALSE(outOfReach.IsDead());
     EXPECT_EQ(listChanges, 3);
     // Each wreck asks for both sounds; the sound service gates the car-death one.
-    EXPECT_THAT(sounds.played, ElementsAre("car death", "explosion ExplosionMedium", "car death",
-                                           "explosion ExplosionMedium", "car death", "explosion ExplosionMedium"));
+    EXPECT_THAT(sounds.played,
+                ElementsAre("car death", "explosion ExplosionMedium", "car death",
+                            "explosion ExplosionMedium", "car death", "explosion ExplosionMedium"));
     EXPECT_EQ(Registry().NumberOfEnemies(), 2);
     (void)second;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/navigation/NavCrowd.h"
@@ -52,6 +53,30 @@ TEST_F(CrowdOnWalledLevel, AgentWalksAroundTheWallAndStopsWithinItsStoppingDista
         crowd.Update(kFrame);
     }
     EXPECT_LT(Vector3::Distance(crowd.Position(agent), stopped), 0.01f);
+}
+
+// Agents with nothing to walk to are cheap for the crowd, but still keep out of each other's way.
+TEST_F(CrowdOnWalledLevel, StandingAgentsArePushedApartAndAWalkerNeverWalksThroughOne) {
+    // Two standing agents placed almost on top of each other separate; one further off stays put.
+    const NavAgentId first = crowd.AddAgent({-8.0f, 0.0f, 0.0f});
+    const NavAgentId second = crowd.AddAgent({-8.0f, 0.0f, 0.2f});
+    const NavAgentId bystander = crowd.AddAgent({-14.0f, 0.0f, 0.0f});
+    const Vector3 bystanderPlace = crowd.Position(bystander);
+    for (int i = 0; i < 60; ++i) crowd.Update(kFrame);
+    EXPECT_GT(Vector3::Distance(crowd.Position(first), crowd.Position(second)), 0.9f);
+    EXPECT_EQ(crowd.Position(bystander), bystanderPlace);
+
+    // A walker sent straight through a standing agent goes by without overlapping it and arrives.
+    const NavAgentId walker = crowd.AddAgent({-14.0f, 0.0f, -6.0f});
+    ASSERT_TRUE(crowd.SetDestination(walker, {-14.0f, 0.0f, 6.0f}));
+    float closest = 100.0f;
+    for (float time = 0.0f; time < 10.0f; time += kFrame) {
+        crowd.Update(kFrame);
+        closest = std::min(closest, Vector3::Distance(crowd.Position(walker), crowd.Position(bystander)));
+    }
+    EXPECT_GT(closest, 0.9f);
+    EXPECT_LT(Vector3::Distance(crowd.Position(walker), {-14.0f, 0.0f, 6.0f}), 0.2f);
+    EXPECT_EQ(crowd.Velocity(bystander), Vector3::zero);
 }
 
 TEST_F(CrowdOnWalledLevel, RemainingDistanceIsStraightWhilePendingThenAlongThePathThenNearZero) {

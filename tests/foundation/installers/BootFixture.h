@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "app/src/GameContent.h"
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
+#include "drone/camera/ImpulseController.h"
 #include "engine/audio/RecordingAudioManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
@@ -24,6 +27,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/di/SceneContext.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InMemoryKeyValueStore.h"
 #include "engine/platform/RecordingHaptics.h"
@@ -80,6 +84,9 @@ struct StartSceneParts {
     int winScreens = 1;
     int hudScreens = 1;
     int betweenWavesScreens = 1;
+    int arrowsManagers = 1;
+    int hpBarsControllers = 1;
+    int impulseControllers = 1;
 };
 
 inline Configs::RootConfig LobbyAndFiveLevels() {
@@ -160,6 +167,7 @@ protected:
     Composition::GameComposition composition;
     engine::ComponentRegistry components;
     engine::World world;
+    engine::Input& input = world.AddSystem<engine::Input>(world.GetTime());
     engine::CameraSystem& cameras = world.AddSystem<engine::CameraSystem>();
     engine::di::ContainerSystem& container = world.AddSystem<engine::di::ContainerSystem>(world);
     std::shared_ptr<engine::CodeSceneSource> source = std::make_shared<engine::CodeSceneSource>();
@@ -173,6 +181,10 @@ private:
             scene.CreateRoot("EngineEvents" + std::to_string(i))
                 .AddComponent<Scripts::Infrastructure::EngineEventsHandler>();
         }
+        for (int i = 0; i < parts.impulseControllers; ++i) {
+            scene.CreateRoot("CameraShakes" + std::to_string(i))
+                .AddComponent<Scripts::Drone::ImpulseController>();
+        }
         for (int i = 0; i < parts.cameras; ++i) {
             engine::GameObject& camera = scene.CreateRoot("Camera" + std::to_string(i));
             camera.SetTag("MainCamera");
@@ -185,6 +197,16 @@ private:
             engine::GameObject& object = scene.CreateRoot("Win" + std::to_string(i));
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::WinScreen>();
+        }
+        for (int i = 0; i < parts.arrowsManagers; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Arrows" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::ArrowsManager>();
+        }
+        for (int i = 0; i < parts.hpBarsControllers; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Bars" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::HPBarsController>();
         }
         for (int i = 0; i < parts.loadingScreens; ++i) {
             engine::GameObject& object = scene.CreateRoot("Loading" + std::to_string(i));

@@ -1,0 +1,134 @@
+#pragma once
+
+// What buildings and props take from the application scope, written in code: a sound stand-in that
+// records explosions, and the real arrows and health-bar screens with small templates of their own.
+// Objects are built inactive and injected by hand before they wake, as a scope would.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/arrows/QuestPointer.h"
+#include "battle-ui/bars/HPBar.h"
+#include "battle-ui/bars/HPBarsController.h"
+#include "battlefield/buildings/BuildingController.h"
+#include "battlefield/buildings/ExplodingObject.h"
+#include "battlefield/registry/ILevelUnitsContainer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "foundation/events/LevelEvents.h"
+#include "foundation/sound/ISoundController.h"
+
+namespace Game::Scripts::Building::Testing {
+
+struct PlayedSound {
+    engine::Vector3 point;
+    std::string name;
+};
+
+class RecordingSound final : public Infrastructure::ISoundController {
+public:
+    void PlayEnemyCarDeathSound() override {}
+    void PlayAllyDeathSound() override {}
+    void LobbyDroneChooseSound() override {}
+    void LobbyMachineGunChooseSounds() override {}
+    void LobbyRocketChooseSounds() override {}
+    void StartSpecialDroneMovementSound() override {}
+    void StopSpecialDroneMovementSound() override {}
+    void ExploreSound(const engine::Vector3& point, const engine::SoundRef& soundName) override {
+        played.push_back({point, soundName.path});
+    }
+    void RocketDetection() override {}
+    void RocketAiming() override {}
+    void StopRocketStateSounds() override {}
+    void MultyplayRocketSelectSound() override {}
+
+    std::vector<PlayedSound> played;
+};
+
+// A registry with nothing in it, for props whose blasts are not under test.
+class NoTargets final : public Infrastructure::ILevelUnitsContainer {
+public:
+    engine::ReactiveCommand<>& OnListChange() override { return listChange; }
+    Units::IDamageble* NearestTarget(Units::Team, engine::Vector3) override { return nullptr; }
+    bool IsDefender(Units::Team) const override { return false; }
+    float NearestTargetDistance(Units::Team, engine::Vector3) override { return 0.0f; }
+    void AddUnit(Units::UnitController&) override {}
+    int NumberOfEnemies() override { return 0; }
+    int NumberOfAllies() override { return 0; }
+    std::vector<Units::IDamageble*> CurrentDamageTarget(Units::Team, engine::Vector3, float) override {
+        return {};
+    }
+    float DistanceToClosesetInXZPlane(const engine::Transform&) override { return 0.0f; }
+
+private:
+    engine::ReactiveCommand<> listChange;
+};
+
+template <class T>
+engine::TemplateHandle TemplateWith(const std::string& name) {
+    engine::TemplateHandle handle;
+    handle.path = "templates/ui/" + name + ".json";
+    handle.asset = std::make_shared<engine::ObjectTemplate>(name, [](engine::GameObject& root) {
+        if constexpr (std::is_same_v<T, UI::HPBar>) {
+            root.AddComponent<engine::Image>();
+            root.AddComponent<UI::HPBar>().hp = root.GetComponent<engine::Image>();
+        } else {
+            root.AddComponent<T>();
+        }
+    });
+    return handle;
+}
+
+// A component built on an inactive object, given its dependencies, then woken.
+template <class T, class... Dependencies>
+T& AddInjected(engine::GameObject& object, Dependencies&... dependencies) {
+    const bool wasActive = object.ActiveSelf();
+    object.SetActive(false);
+    T& component = object.AddComponent<T>();
+    component.Construct(dependencies...);
+    component.MarkInjected();
+    object.SetActive(wasActive);
+    return component;
+}
+
+class BattleServices {
+public:
+    BattleServices(engine::Scene& scene, Infrastructure::LevelEvents& events) : events(events) {
+        engine::GameObject& arrowsObject = scene.CreateRoot("Arrows");
+        arrowsObject.AddComponent<engine::CanvasGroup>();
+        arrows = &AddInjected<UI::ArrowsManager>(arrowsObject, events);
+        arrows->arrowPrefab = TemplateWith<UI::QuestPointer>("enemy_arrow");
+        arrows->arrowAlliesPrefab = TemplateWith<UI::QuestPointer>("ally_arrow");
+        arrows->arrowVihiclePrefab = TemplateWith<UI::QuestPointer>("vehicle_arrow");
+        arrows->arrowBuildingDefencePrefab = TemplateWith<UI::QuestPointer>("defence_arrow");
+        arrows->arrowBuildingAttackPrefab = TemplateWith<UI::QuestPointer>("attack_arrow");
+        engine::GameObject& barsObject = scene.CreateRoot("Bars");
+        barsObject.AddComponent<engine::CanvasGroup>();
+        bars = &AddInjected<UI::HPBarsController>(barsObject, events);
+        bars->barPrefab = TemplateWith<UI::HPBar>("building_bar");
+        bars->vehiclePrefab = TemplateWith<UI::HPBar>("vehicle_bar");
+    }
+
+    BuildingController& AddBuilding(engine::GameObject& object) {
+        return AddInjected<BuildingController>(object, *arrows, *bars, sound);
+    }
+    ExplodingObject& AddProp(engine::GameObject& object, Infrastructure::ILevelUnitsContainer& container) {
+        return AddInjected<ExplodingObject>(object, container, sound);
+    }
+
+    ExplodingObject& AddProp(engine::GameObject& object) { return AddProp(object, noTargets); }
+
+    Infrastructure::LevelEvents& events;
+    RecordingSound sound;
+    NoTargets noTargets;
+    UI::ArrowsManager* arrows = nullptr;
+    UI::HPBarsController* bars = nullptr;
+};
+
+}  // namespace Game::Scripts::Building::Testing
