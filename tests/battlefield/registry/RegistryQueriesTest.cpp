@@ -1,9 +1,9 @@
 #include <cmath>
 #include <limits>
 
-#include "battlefield/vehicles/EnemySpawnerCarController.h"
 #include "engine/core/Destroy.h"
 #include "tests/battlefield/registry/RegistryFixture.h"
+#include "tests/battlefield/vehicles/CarrierMarker.h"
 
 namespace Game::Scripts::Infrastructure::Testing {
 namespace {
@@ -113,12 +113,7 @@ TEST_F(RegistryQueries, enemies_count_alive_active_mission_targets_and_allies_ex
     AddBuilding("DeadEnemy", Team::Enemies, {3, 0, 0}).health = 0;
     AddBuilding("Ally", Team::Player, {4, 0, 0});
     BuildingController& carrier = AddBuilding("AlliedCarrier", Team::Player, {5, 0, 0});
-    // Only its presence counts: added unstarted, as the carrier needs its scope to run.
-    carrier.GetGameObject().SetActive(false);
-    auto& carrierBehaviour = carrier.GetGameObject().AddComponent<Units::EnemySpawnerCarController>();
-    carrierBehaviour.MarkInjected();
-    carrierBehaviour.SetEnabled(false);
-    carrier.GetGameObject().SetActive(true);
+    Units::Testing::AddCarrierMarker(carrier.GetGameObject());
     BuildingController& laterAlly = AddBuilding("LaterAlly", Team::Player, {6, 0, 0});
     laterAlly.GetGameObject().SetActive(false);
     AddProp("Prop", {7, 0, 0});
