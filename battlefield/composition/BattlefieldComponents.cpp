@@ -10,6 +10,7 @@
 #include "battlefield/buildings/ExplodingObject.h"
 #include "battlefield/buildings/PartsSeparator.h"
 #include "battlefield/installers/BuildingInstaller.h"
+#include "battlefield/installers/TurretInstaller.h"
 #include "battlefield/installers/UnitAnimationInstaller.h"
 #include "battlefield/installers/UnitInstaller.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
@@ -19,19 +20,25 @@
 #include "battlefield/soldiers/places/PatrolPlace.h"
 #include "battlefield/soldiers/places/WorkingPlace.h"
 #include "battlefield/ticker/IBehaviourController.h"
+#include "battlefield/turrets/TurretController.h"
 #include "battlefield/units/ShootingController.h"
 #include "battlefield/units/UnitController.h"
 #include "battlefield/units/UnitDetector.h"
 #include "battlefield/units/UnitEffectController.h"
+#include "battlefield/vehicles/EnemyCarController.h"
 #include "battlefield/vehicles/EnemySpawnerCarController.h"
+#include "battlefield/vehicles/IUnitSpawner.h"
+#include "battlefield/vehicles/VehicleInstallers.h"
 #include "battlefield/waves/Wave.h"
 #include "battlefield/waves/WavesController.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "foundation/configs/EffectsConfig.h"
 #include "foundation/events/LevelEvents.h"
+#include "foundation/sound/ISoundController.h"
 
 namespace Game::Composition {
 
@@ -63,7 +70,14 @@ void RegisterBattlefieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<Scripts::Building::PartsSeparator>("PartsSeparator");
     registry.Register<Scripts::Building::BuildingLevelEndConditionScript>("BuildingLevelEndConditionScript");
     registry.Register<Scripts::Installers::BuildingInstaller>("BuildingInstaller");
+
+    // Vehicles and turrets.
+    registry.Register<Scripts::Units::EnemyCarController>("EnemyCarController");
     registry.Register<Scripts::Units::EnemySpawnerCarController>("EnemySpawnerCarController");
+    registry.Register<Scripts::Installers::VehicleInstaller>("VehicleInstaller");
+    registry.Register<Scripts::Installers::VehicleModelInstaller>("VehicleModelInstaller");
+    registry.Register<Scripts::Units::TurretController>("TurretController");
+    registry.Register<Scripts::Installers::TurretInstaller>("TurretInstaller");
 
     // Battle flow and waves.
     registry.Register<Scripts::Infrastructure::WavesController>("WavesController");

@@ -6,6 +6,7 @@
 #include "battlefield/buildings/ExplodingObject.h"
 #include "battlefield/registry/LevelUnitsContainer.h"
 #include "battlefield/units/UnitController.h"
+#include "battlefield/vehicles/UnitSpawner.h"
 #include "battlefield/waves/WavesController.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/events/LevelEvents.h"
@@ -17,6 +18,7 @@ void EnvironmentSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builde
     builder.BindListFromHierarchy<Building::BuildingController>();
     builder.BindListFromHierarchy<Building::ExplodingObject>();
     builder.BindListFromHierarchy<Units::UnitController>();
+    builder.BindInterfaces<Units::UnitSpawner, Units::IUnitSpawner>();
     builder.BindInterfaces<Infrastructure::LevelUnitsContainer, Infrastructure::ILevelUnitsContainer>();
     builder.BindFromHierarchy<Infrastructure::WavesController>();
 }

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <limits>
 
-#include "battlefield/vehicles/EnemySpawnerCarController.h"
 #include "engine/core/Destroy.h"
 #include "tests/battlefield/registry/RegistryFixture.h"
+#include "tests/battlefield/vehicles/CarrierMarker.h"
 
 namespace Game::Scripts::Infrastructure::Testing {
 namespace {
@@ -113,7 +113,7 @@ TEST_F(RegistryQueries, enemies_count_alive_active_mission_targets_and_allies_ex
     AddBuilding("DeadEnemy", Team::Enemies, {3, 0, 0}).health = 0;
     AddBuilding("Ally", Team::Player, {4, 0, 0});
     BuildingController& carrier = AddBuilding("AlliedCarrier", Team::Player, {5, 0, 0});
-    carrier.GetGameObject().AddComponent<Units::EnemySpawnerCarController>();
+    Units::Testing::AddCarrierMarker(carrier.GetGameObject());
     BuildingController& laterAlly = AddBuilding("LaterAlly", Team::Player, {6, 0, 0});
     laterAlly.GetGameObject().SetActive(false);
     AddProp("Prop", {7, 0, 0});

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battlefield/vehicles/EnemySpawnerCarController.h"
 #include "engine/content/ComponentFieldAccess.h"
 #include "engine/content/JsonFieldReader.h"
 #include "tests/battlefield/registry/RegistryFixture.h"
 #include "tests/battlefield/units/UnitFixture.h"
+#include "tests/battlefield/vehicles/CarrierMarker.h"
 
 namespace Game::Scripts::Infrastructure::Testing {
 namespace {
@@ -204,11 +204,10 @@ TEST_F(RegistryUnits, counts_and_finds_follow_side_activity_the_mission_flag_and
     AddSceneUnit("WaveEnemy", Team::Enemies, {1, 0, 0}, Body::Soldier, &wave);
     AddSceneUnit("Ally", Team::Player, {-20, 0, 0});
     UnitController& alliedCarrier = AddSceneUnit("AlliedCarrier", Team::Player, {-3, 0, 0}, Body::Vehicle);
-    alliedCarrier.GetGameObject().AddComponent<Units::EnemySpawnerCarController>();
+    Units::Testing::AddCarrierMarker(alliedCarrier.GetGameObject());
     AddSceneUnit("WaveAlly", Team::Player, {-1, 0, 0}, Body::Soldier, &wave);
-    AddSceneUnit("WaveCarrier", Team::Player, {-2, 0, 0}, Body::Vehicle, &wave)
-        .GetGameObject()
-        .AddComponent<Units::EnemySpawnerCarController>();
+    Units::Testing::AddCarrierMarker(
+        AddSceneUnit("WaveCarrier", Team::Player, {-2, 0, 0}, Body::Vehicle, &wave).GetGameObject());
     wave.SetActive(false);
     Register();
     engine::GameObject& camera = scene.CreateRoot("DroneCamera");
