@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "battle-ui/screens/WinScreen.h"
+#include "battle-ui/waves/WaveCellsController.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
 #include "battlefield/ticker/BehaviourController.h"
 #include "battlefield/units/UnitController.h"
+#include "battlefield/waves/WavesController.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
@@ -42,6 +44,7 @@
 #include "foundation/configs/RootConfig.h"
 #include "foundation/configs/RootConfigFiles.h"
 #include "foundation/configs/RootConfigLoader.h"
+#include "foundation/data/IPlayerDataController.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/installers/EnvironmentSceneInstaller.h"
 #include "foundation/sound/ISoundController.h"
@@ -136,9 +139,21 @@ protected:
         groundBox.SetCenter({0.0f, -0.1f, 0.0f});
         groundBox.SetNavigationArea(0);
         battlefield = &scene.CreateRoot("Battlefield");
+        engine::GameObject& waves = scene.CreateRoot("Waves");
+        waves.SetActive(false);
+        waves.AddComponent<Infrastructure::WavesController>();
+        // The environment scope binds the level's waves; these tests have none, and the strip they would
+        // mark (an application-scope screen) is never woken.
+        engine::GameObject& strip = world.GetSceneManager().StartScene().CreateRoot("WaveStrip");
+        strip.SetActive(false);
+        waveStrip = &strip.AddComponent<UI::WaveCellsController>();
         engine::GameObject& context = scene.CreateRoot("EnvironmentContext");
+        auto& screens = context.AddComponent<InstallerOf>(
+            [this](engine::di::ScopeBuilder& builder) { builder.BindInstance(*waveStrip); });
         auto& installer = context.AddComponent<Installers::EnvironmentSceneInstaller>();
-        context.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
+        auto& sceneContext = context.AddComponent<engine::di::SceneContext>();
+        sceneContext.AddInstaller(screens);
+        sceneContext.AddInstaller(installer);
     }
 
     engine::di::Scope& EnvironmentScope() { return *container.SceneScope(*environment); }
@@ -212,6 +227,7 @@ protected:
     engine::Scene* environment = nullptr;
     engine::GameObject* battlefield = nullptr;
     UI::WinScreen* winScreen = nullptr;
+    UI::WaveCellsController* waveStrip = nullptr;
     engine::Camera* camera = nullptr;
 };
 
