@@ -16,6 +16,7 @@
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/buildings/ExplodingObject.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
@@ -102,7 +103,7 @@ public:
     BattleServices(engine::Scene& scene, Infrastructure::LevelEvents& events) : events(events) {
         engine::GameObject& arrowsObject = scene.CreateRoot("Arrows");
         arrowsObject.AddComponent<engine::CanvasGroup>();
-        arrows = &AddInjected<UI::ArrowsManager>(arrowsObject, events);
+        arrows = &AddInjected<UI::ArrowsManager>(arrowsObject, events, cameras);
         arrows->arrowPrefab = TemplateWith<UI::QuestPointer>("enemy_arrow");
         arrows->arrowAlliesPrefab = TemplateWith<UI::QuestPointer>("ally_arrow");
         arrows->arrowVihiclePrefab = TemplateWith<UI::QuestPointer>("vehicle_arrow");
@@ -125,6 +126,8 @@ public:
     ExplodingObject& AddProp(engine::GameObject& object) { return AddProp(object, noTargets); }
 
     Infrastructure::LevelEvents& events;
+    // The pointers' camera rig; it has no cameras, so the pointers stay where they are made.
+    engine::CameraSystem cameras;
     RecordingSound sound;
     NoTargets noTargets;
     UI::ArrowsManager* arrows = nullptr;

@@ -1,0 +1,38 @@
+#pragma once
+
+// The screen that ends a lost level: it opens the moment the level is lost and its one button asks for
+// the lobby, then closes. It pays nothing and changes no saved data.
+
+#include "engine/core/Ref.h"
+#include "engine/fields/FieldTableFwd.h"
+#include "foundation/screens/UIScreen.h"
+#include "foundation/events/LevelEvents.h"
+#include "foundation/scenes/ISceneController.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace Game::UI {
+
+class LoseScreen final : public UIScreen {
+public:
+    static void DescribeFields(engine::FieldTable<LoseScreen>& t);
+
+    void Construct(Scripts::Infrastructure::LevelEvents& levelEvents,
+                   Scripts::Infrastructure::ISceneController& sceneController);
+
+    engine::Ref<engine::Button> nextLevelBtn;
+
+protected:
+    void Start() override;
+
+private:
+    void OnBackToLobby();
+
+    Scripts::Infrastructure::LevelEvents* _levelEvents = nullptr;
+    Scripts::Infrastructure::ISceneController* _sceneController = nullptr;
+    bool _leaving = false;
+};
+
+}  // namespace Game::UI
