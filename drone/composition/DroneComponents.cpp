@@ -1,11 +1,21 @@
 #include "drone/composition/DroneComponents.h"
 
+#include "drone/camera/CameraController.h"
+#include "drone/camera/DroneCameraController.h"
+#include "drone/camera/ImpulseController.h"
+#include "drone/camera/TimeRegulator.h"
 #include "drone/projectile/Projectile.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game::Composition {
 
 void RegisterDroneComponents(engine::ComponentRegistry& registry) {
+    // Camera rig.
+    registry.Register<Scripts::Drone::CameraController>("CameraController");
+    registry.Register<Scripts::Drone::DroneCameraController>("DroneCameraController");
+    registry.Register<Scripts::TimeRegulator>("TimeRegulator");
+    registry.Register<Scripts::Drone::ImpulseController>("ImpulseController");
+
     // Projectiles.
     registry.Register<Scripts::Drone::Projectile>("Projectile");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Content names of the player drone's components; each describes its fields beside itself.
+// Content names of the player drone's components (the camera rig, its intro schedule, the camera
+// shakes, the projectile); each describes its fields beside itself.
 
 namespace engine {
 class ComponentRegistry;

@@ -11,6 +11,8 @@
 #include "battle-ui/screens/RewardItemsScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battlefield/ticker/BehaviourController.h"
+#include "drone/camera/ImpulseController.h"
+#include "drone/input/PlayerInput.h"
 #include "engine/camera/Camera.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/data/PlayerDataController.h"
@@ -37,10 +39,12 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindInterfaces<Infrastructure::LevelDraw, Infrastructure::ILevelDraw>();
     builder.BindInterfaces<Infrastructure::SceneController, Infrastructure::ISceneController>();
     builder.BindInterfaces<Infrastructure::PlayerDataController, Infrastructure::IPlayerDataController>();
+    builder.BindInterfaces<PlayerInput, IInput>();
     builder.BindInterfaces<Infrastructure::LevelTimer, Infrastructure::ILevelTimer>();
     builder.BindInterfaces<Services::AdsController, Services::IAdsController>().ResolvedAtStartUp();
     builder.BindInterfaces<Infrastructure::VibrationController, Infrastructure::IVibrationController>();
     builder.BindInterfaces<Infrastructure::SoundController, Infrastructure::ISoundController>();
+    builder.BindFromHierarchy<Drone::ImpulseController>();
     builder.BindFromHierarchy<engine::Camera>();
     builder.BindFromHierarchy<TextureObjectsRenderingController>();
     InstallUI(builder);

@@ -17,6 +17,7 @@
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/WinScreen.h"
+#include "drone/camera/ImpulseController.h"
 #include "engine/audio/RecordingAudioManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
@@ -26,6 +27,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/di/SceneContext.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InMemoryKeyValueStore.h"
 #include "engine/platform/RecordingHaptics.h"
@@ -84,6 +86,7 @@ struct StartSceneParts {
     int betweenWavesScreens = 1;
     int arrowsManagers = 1;
     int hpBarsControllers = 1;
+    int impulseControllers = 1;
 };
 
 inline Configs::RootConfig LobbyAndFiveLevels() {
@@ -164,6 +167,7 @@ protected:
     Composition::GameComposition composition;
     engine::ComponentRegistry components;
     engine::World world;
+    engine::Input& input = world.AddSystem<engine::Input>(world.GetTime());
     engine::CameraSystem& cameras = world.AddSystem<engine::CameraSystem>();
     engine::di::ContainerSystem& container = world.AddSystem<engine::di::ContainerSystem>(world);
     std::shared_ptr<engine::CodeSceneSource> source = std::make_shared<engine::CodeSceneSource>();
@@ -176,6 +180,10 @@ private:
         for (int i = 0; i < parts.engineEventsHandlers; ++i) {
             scene.CreateRoot("EngineEvents" + std::to_string(i))
                 .AddComponent<Scripts::Infrastructure::EngineEventsHandler>();
+        }
+        for (int i = 0; i < parts.impulseControllers; ++i) {
+            scene.CreateRoot("CameraShakes" + std::to_string(i))
+                .AddComponent<Scripts::Drone::ImpulseController>();
         }
         for (int i = 0; i < parts.cameras; ++i) {
             engine::GameObject& camera = scene.CreateRoot("Camera" + std::to_string(i));

@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
             {.loadingScreens = 2},
             "Game::UI::LoadingScreen from the hierarchy: 2 found where one is bound, on 'Loading0' and "
             "'Loading1'"},
+        BindingErrorCase{"no_camera_shakes",
+                         {.impulseControllers = 0},
+                         "Game::Scripts::Drone::ImpulseController from the hierarchy: none found"},
         BindingErrorCase{"no_battle_hud",
                          {.hudScreens = 0},
                          "Game::UI::DroneGameplayScreen from the hierarchy: none found"}),
