@@ -33,7 +33,8 @@ engine::Vector3 BehindCameraEdgePoint(engine::Vector3 s, engine::Vector2 screen,
     const float stepY = std::abs(direction.y) > 0.00001f ? halfY / std::abs(direction.y) : INFINITY;
     const float step = std::min(stepX, stepY);
     const float depth = std::isfinite(s.z) ? s.z : 0.0f;
-    return ClampToBorder({centre.x + direction.x * step, centre.y + direction.y * step, depth}, screen, border);
+    return ClampToBorder({centre.x + direction.x * step, centre.y + direction.y * step, depth}, screen,
+                         border);
 }
 
 }  // namespace

@@ -11,10 +11,23 @@
 
 namespace Game::Scripts {
 
-void TextureObjectsRenderingController::DescribeFields(engine::FieldTable<TextureObjectsRenderingController>& t) {
+void TextureObjectsRenderingController::DescribeFields(
+    engine::FieldTable<TextureObjectsRenderingController>& t) {
     t.Field("root", &TextureObjectsRenderingController::root)
-        .Field("camera", &TextureObjectsRenderingController::_camera)
-        .Field("animator", &TextureObjectsRenderingController::_animator);
+        .Field("animator", &TextureObjectsRenderingController::_animator)
+        .Field("cameraFieldOfView", &TextureObjectsRenderingController::cameraFieldOfView)
+        .Field("cameraNear", &TextureObjectsRenderingController::cameraNear)
+        .Field("cameraFar", &TextureObjectsRenderingController::cameraFar)
+        .Field("cameraDepth", &TextureObjectsRenderingController::cameraDepth);
+}
+
+void TextureObjectsRenderingController::Awake() {
+    auto& camera = GetGameObject().CreateChild("PreviewCamera").AddComponent<engine::Camera>();
+    camera.SetFieldOfView(cameraFieldOfView);
+    camera.SetClipPlanes(cameraNear, cameraFar);
+    camera.SetDepth(cameraDepth);
+    camera.SetEnabled(false);
+    _camera = &camera;
 }
 
 void TextureObjectsRenderingController::Start() {
@@ -38,7 +51,8 @@ void TextureObjectsRenderingController::StartView(const engine::TemplateHandle& 
         _currentView = &copy;
     } else {
         engine::Log::Error("TextureObjectsRenderingController on '" + GetGameObject().Path() +
-                           "': the item has no model template (\"" + view.path + "\"), so the preview is empty");
+                           "': the item has no model template (\"" + view.path +
+                           "\"), so the preview is empty");
     }
     if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(isAnimated);
     if (engine::Camera* camera = _camera.Get()) camera->SetEnabled(true);

@@ -31,11 +31,19 @@ public:
 
     engine::GameObject* CurrentView() const { return _currentView.Get(); }
 
+    // The preview's own camera, made as a child at wake: the application binds the one camera the
+    // start scene holds, so a second one cannot be authored there.
+    engine::Camera* PreviewCamera() const { return _camera.Get(); }
+
     engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Animator> _animator;
+    float cameraFieldOfView = 40.0f;
+    float cameraNear = 0.1f;
+    float cameraFar = 20.0f;
+    float cameraDepth = 2.0f;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -43,6 +51,7 @@ private:
     void RemoveView();
 
     engine::Ref<engine::GameObject> _currentView;
+    engine::Ref<engine::Camera> _camera;
 };
 
 }  // namespace Game::Scripts

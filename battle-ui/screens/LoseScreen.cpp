@@ -18,12 +18,10 @@ void LoseScreen::Construct(Scripts::Infrastructure::LevelEvents& levelEvents,
 }
 
 void LoseScreen::Start() {
-    _levelEvents->OnGameEnd()
-        .Where([](bool isWin) { return !isWin; })
-        .Subscribe(*this, [this](bool) {
-            _leaving = false;
-            Open();
-        });
+    _levelEvents->OnGameEnd().Where([](bool isWin) { return !isWin; }).Subscribe(*this, [this](bool) {
+        _leaving = false;
+        Open();
+    });
     if (engine::Button* button = nextLevelBtn.Get()) {
         button->OnClick().AddListener(*this, [this] { OnBackToLobby(); });
     }

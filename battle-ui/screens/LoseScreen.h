@@ -5,9 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/fields/FieldTableFwd.h"
-#include "foundation/screens/UIScreen.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/scenes/ISceneController.h"
+#include "foundation/screens/UIScreen.h"
 
 namespace engine {
 class Button;

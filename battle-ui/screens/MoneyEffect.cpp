@@ -67,7 +67,8 @@ engine::Routine MoneyEffect::MoneyEffectWork(std::function<void()> endEffect) {
     engine::GameObject& copy = engine::Instantiate(moneyEffectElement.Factory(), GetTransform());
     auto* coin = copy.GetComponent<engine::RectTransform>();
     if (coin == nullptr) {
-        engine::Log::Error("MoneyEffect on '" + GetGameObject().Path() + "': the coin template has no rectangle");
+        engine::Log::Error("MoneyEffect on '" + GetGameObject().Path() +
+                           "': the coin template has no rectangle");
         engine::Destroy(copy);
         if (endEffect) endEffect();
         co_return;
@@ -80,7 +81,8 @@ engine::Routine MoneyEffect::MoneyEffectWork(std::function<void()> endEffect) {
     engine::Tween::Scale(transform, size, fromTime + _random->Range(-0.1f, 0.1f));
     const engine::Vector2 scatter = _random->InsideUnitCircle() * movementRadius;
     auto burstDone = std::make_shared<bool>(false);
-    engine::Tween::AnchoredMove(*coin, fromPos->AnchoredPosition() + scatter, fromTime + _random->Range(-0.1f, 0.1f))
+    engine::Tween::AnchoredMove(*coin, fromPos->AnchoredPosition() + scatter,
+                                fromTime + _random->Range(-0.1f, 0.1f))
         .SetEase(engine::EaseFromName(fromEase, "MoneyEffect.fromEase"))
         .OnComplete([burstDone] { *burstDone = true; });
     co_await UntilSet(burstDone);

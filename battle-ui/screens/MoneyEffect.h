@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/routine/Routine.h"
-#include "engine/core/Random.h"
 
 namespace engine {
 class RectTransform;

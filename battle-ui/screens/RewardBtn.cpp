@@ -49,11 +49,13 @@ void RewardBtn::Update() {
 
 void RewardBtn::ApplyAngle(float needleAngle) {
     angle = needleAngle;
-    if (engine::RectTransform* needle = arrow.Get()) needle->SetLocalEulerAngles({0.0f, 0.0f, 180.0f - angle});
+    if (engine::RectTransform* needle = arrow.Get())
+        needle->SetLocalEulerAngles({0.0f, 0.0f, 180.0f - angle});
     const CoefficientPair* pair = CoefficientAt(data, angle);
     if (pair == nullptr) return;
     coefficient = pair->coefficient;
-    if (engine::Text* label = rewardLbl.Get()) label->SetText(std::to_string(RewardAmount(defaultReward, coefficient)));
+    if (engine::Text* label = rewardLbl.Get())
+        label->SetText(std::to_string(RewardAmount(defaultReward, coefficient)));
 }
 
 }  // namespace Game::UI

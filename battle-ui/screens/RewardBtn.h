@@ -9,11 +9,11 @@
 #include "battle-ui/screens/WinRewardRules.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/reactive/ReactiveCommand.h"
-#include "engine/core/Time.h"
 #include "engine/platform/IApplication.h"
+#include "engine/reactive/ReactiveCommand.h"
 
 namespace engine {
 class Button;

@@ -65,7 +65,8 @@ std::string RewardItemsScreen::CongratulationLine(const std::string& itemWord) {
 }
 
 void RewardItemsScreen::OpenDrones(EndAction onEnd) {
-    Request(FreeItemsAt(_dronesConfig->dronesData, _dataController->Data().Level, &Configs::DroneData::DroneViewPrefab),
+    Request(FreeItemsAt(_dronesConfig->dronesData, _dataController->Data().Level,
+                        &Configs::DroneData::DroneViewPrefab),
             std::move(onEnd), DronePreview);
 }
 
@@ -76,7 +77,8 @@ void RewardItemsScreen::TryShowMachineGunReward(EndAction onEnd) {
 }
 
 void RewardItemsScreen::TryShowRocketsReward(EndAction onEnd) {
-    Request(FreeItemsAt(_dronesConfig->rocketsData, _dataController->Data().Level, &Configs::RocketData::ViewPrefab),
+    Request(FreeItemsAt(_dronesConfig->rocketsData, _dataController->Data().Level,
+                        &Configs::RocketData::ViewPrefab),
             std::move(onEnd), RocketPreview);
 }
 
@@ -92,7 +94,8 @@ void RewardItemsScreen::ShowReward(const Configs::RocketData& data) {
     ShowRewards({{data.ViewPrefab, data.itemName, data.scale}}, {}, DronePreview);
 }
 
-void RewardItemsScreen::Request(std::vector<RewardItem> items, EndAction onEnd, const RewardPreview& preview) {
+void RewardItemsScreen::Request(std::vector<RewardItem> items, EndAction onEnd,
+                                const RewardPreview& preview) {
     if (items.empty()) {
         if (onEnd) onEnd();
         return;
@@ -111,7 +114,8 @@ void RewardItemsScreen::StopEarlierSequence() {
     if (EndAction earlierEnd = std::exchange(_pendingEnd, {})) earlierEnd();
 }
 
-void RewardItemsScreen::ShowRewards(std::vector<RewardItem> items, EndAction onEnd, const RewardPreview& preview) {
+void RewardItemsScreen::ShowRewards(std::vector<RewardItem> items, EndAction onEnd,
+                                    const RewardPreview& preview) {
     StopEarlierSequence();
     _pendingEnd = std::move(onEnd);
     Open();

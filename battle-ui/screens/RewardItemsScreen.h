@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/AssetRef.h"
@@ -18,9 +19,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineTypes.h"
 #include "foundation/configs/DronesConfig.h"
-#include "foundation/screens/UIScreen.h"
-#include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "foundation/data/IPlayerDataController.h"
+#include "foundation/screens/UIScreen.h"
 
 namespace engine {
 class Button;

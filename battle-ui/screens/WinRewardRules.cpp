@@ -17,7 +17,8 @@ DroneProgress CalculateDroneProgress(int levelWon, std::span<const int> levels) 
         return result;
     }
     const int n = static_cast<int>(levels.size());
-    const auto firstAbove = std::find_if(levels.begin(), levels.end(), [levelWon](int at) { return at > levelWon; });
+    const auto firstAbove =
+        std::find_if(levels.begin(), levels.end(), [levelWon](int at) { return at > levelWon; });
     const bool noneAbove = firstAbove == levels.end();
     // Content opens the first free drone at level 0, so the index before the first one above is never
     // negative there; other content starts from the first.
