@@ -12,9 +12,11 @@ void LoseScreen::DescribeFields(engine::FieldTable<LoseScreen>& t) {
 }
 
 void LoseScreen::Construct(Scripts::Infrastructure::LevelEvents& levelEvents,
-                           Scripts::Infrastructure::ISceneController& sceneController) {
+                           Scripts::Infrastructure::ISceneController& sceneController,
+                           Scripts::IInput& input) {
     _levelEvents = &levelEvents;
     _sceneController = &sceneController;
+    _input = &input;
 }
 
 void LoseScreen::Start() {
@@ -25,8 +27,10 @@ void LoseScreen::Start() {
     if (engine::Button* button = nextLevelBtn.Get()) {
         button->OnClick().AddListener(*this, [this] { OnBackToLobby(); });
     }
-    // The touch-input lock (owned by this screen) is taken on OnScreenOpenStart and released on
-    // OnScreenCloseEnd once the input service with locks is bound.
+    // The drone must not turn under the player's finger while the screen is up; the lock is the
+    // screen's own, so it goes with the screen if the scene unloads mid-fade.
+    OnScreenOpenStart().Subscribe(*this, [this] { _input->LockInput(*this); });
+    OnScreenCloseEnd().Subscribe(*this, [this] { _input->UnlockInput(*this); });
 }
 
 // The lobby is requested before the close, whose fade shuts input out at once, so a second press in
