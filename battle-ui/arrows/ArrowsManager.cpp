@@ -5,10 +5,12 @@
 #include "battle-ui/arrows/QuestPointer.h"
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/units/UnitController.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/fields/FieldTable.h"
 #include "foundation/events/LevelEvents.h"
 
@@ -24,8 +26,53 @@ void ArrowsManager::DescribeFields(engine::FieldTable<ArrowsManager>& t) {
         .Field("dublicationField", &ArrowsManager::_dublicationField);
 }
 
-void ArrowsManager::Construct(Scripts::Infrastructure::LevelEvents& levelEvents) {
+void ArrowsManager::Construct(Scripts::Infrastructure::LevelEvents& levelEvents,
+                              engine::CameraSystem& cameras) {
     _levelEvents = &levelEvents;
+    _cameras = &cameras;
+}
+
+// Registered before any pointer, so a camera update merges on the positions of the previous one and
+// the pointers apply the flags in the same update.
+void ArrowsManager::OnEnable() {
+    if (_cameras != nullptr && !_afterUpdate) {
+        _afterUpdate = _cameras->AddAfterUpdateListener([this] { UpdateArrows(); });
+    }
+}
+
+void ArrowsManager::OnDisable() {
+    if (_afterUpdate) _afterUpdate->Dispose();
+    _afterUpdate = nullptr;
+}
+
+void ArrowsManager::UpdateArrows() {
+    ProcessGroups(_enemyUnitPointers);
+    ProcessGroups(_alliesUnitPointers);
+}
+
+void ArrowsManager::ProcessGroups(const std::vector<engine::Ref<QuestPointer>>& list) const {
+    std::vector<QuestPointer*> working;
+    working.reserve(list.size());
+    for (const engine::Ref<QuestPointer>& pointer : list) {
+        if (QuestPointer* alive = pointer.Get()) working.push_back(alive);
+    }
+    const float limit = _dublicationField;
+    std::size_t first = 0;
+    while (first < working.size()) {
+        QuestPointer* kept = working[first];
+        kept->isDublicate = false;
+        const engine::Vector3 at = kept->GetTransform().Position();
+        std::size_t write = first + 1;
+        for (std::size_t i = first + 1; i < working.size(); ++i) {
+            if (engine::Vector3::Distance(working[i]->GetTransform().Position(), at) < limit) {
+                working[i]->isDublicate = true;
+            } else {
+                working[write++] = working[i];
+            }
+        }
+        working.resize(write);
+        ++first;
+    }
 }
 
 void ArrowsManager::Start() {
@@ -70,7 +117,7 @@ QuestPointer* ArrowsManager::Create(const engine::TemplateHandle& prefab, const 
         engine::Destroy(copy);
         return nullptr;
     }
-    pointer->Setup(target);
+    pointer->Setup(target, *_cameras);
     list.emplace_back(pointer);
     _levelEvents->OnGameEnd().First().Subscribe(
         *pointer, [pointer](bool) { engine::Destroy(pointer->GetGameObject()); });

@@ -2,10 +2,13 @@
 
 // The screen of the battle's off-screen pointers: one per enemy soldier, allied soldier, vehicle and
 // side building, made from the template of its kind under the manager. It shows 4 s after a battle
-// starts; at the battle's end it hides and every pointer goes.
+// starts; at the battle's end it hides and every pointer goes. After every camera-rig update it merges
+// crowded soldiers' pointers (enemies and allies apart), so one of a close group shows.
 
 #include <vector>
 
+#include "engine/camera/CameraSystem.h"
+#include "engine/core/Disposable.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTableFwd.h"
@@ -32,7 +35,7 @@ public:
 
     static void DescribeFields(engine::FieldTable<ArrowsManager>& t);
 
-    void Construct(Scripts::Infrastructure::LevelEvents& levelEvents);
+    void Construct(Scripts::Infrastructure::LevelEvents& levelEvents, engine::CameraSystem& cameras);
 
     // Each makes a pointer from its template, binds it to the target and lists it; null (logged) when
     // the template is missing or has no QuestPointer.
@@ -53,11 +56,18 @@ public:
     engine::TemplateHandle arrowVihiclePrefab;
     engine::TemplateHandle arrowBuildingDefencePrefab;
     engine::TemplateHandle arrowBuildingAttackPrefab;
+    // The earliest listed live pointer of a close group stays, the others closer than the merge
+    // distance to it hide; decided afresh each call.
+    void ProcessGroups(const std::vector<engine::Ref<QuestPointer>>& list) const;
+    void UpdateArrows();
+
     // Merge distance of soldiers' pointers, in canvas world units.
     float _dublicationField = 0.0f;
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     QuestPointer* Create(const engine::TemplateHandle& prefab, const char* field,
@@ -65,6 +75,8 @@ private:
     void ClearPointers();
 
     Scripts::Infrastructure::LevelEvents* _levelEvents = nullptr;
+    engine::CameraSystem* _cameras = nullptr;
+    engine::DisposablePtr _afterUpdate;
     std::vector<engine::Ref<QuestPointer>> _pointers;
     std::vector<engine::Ref<QuestPointer>> _enemyUnitPointers;
     std::vector<engine::Ref<QuestPointer>> _alliesUnitPointers;

@@ -8,12 +8,27 @@
 #include "battle-ui/hud/Counter.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/hud/HudKeyShortcuts.h"
+#include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
+#include "battle-ui/screens/LoseScreen.h"
+#include "battle-ui/screens/MoneyEffect.h"
+#include "battle-ui/screens/RewardBtn.h"
+#include "battle-ui/screens/RewardItemsScreen.h"
+#include "battle-ui/screens/WinScreen.h"
+#include "battle-ui/screens/WinScreenWidgets.h"
 #include "battle-ui/waves/ProgressionCell.h"
 #include "battle-ui/waves/WaveCellsController.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/IApplication.h"
+#include "foundation/configs/DronesConfig.h"
+#include "foundation/configs/PlayerConfig.h"
 #include "foundation/data/IPlayerDataController.h"
 #include "foundation/events/LevelEvents.h"
+#include "foundation/scenes/ISceneController.h"
+#include "services/ads/IAdsController.h"
 
 namespace Game::Composition {
 
@@ -29,6 +44,17 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     // Off-screen arrows.
     registry.Register<UI::ArrowsManager>("ArrowsManager");
     registry.Register<UI::QuestPointer>("QuestPointer");
+
+    // Result screens and unlock windows.
+    registry.Register<UI::WinScreen>("WinScreen");
+    registry.Register<UI::RewardBtn>("RewardBtn");
+    registry.Register<UI::MoneyEffect>("MoneyEffect");
+    registry.Register<UI::EnemyDestroyedCell>("EnemyDestroyedCell");
+    registry.Register<UI::StarsPanel>("StarsPanel");
+    registry.Register<UI::LoseScreen>("LoseScreen");
+    registry.Register<UI::RewardItemsScreen>("RewardItemsScreen");
+    registry.Register<UI::RewardWindow>("RewardWindow");
+    registry.Register<Scripts::TextureObjectsRenderingController>("TextureObjectsRenderingController");
 
     // Health bars.
     registry.Register<UI::HPBarsController>("HPBarsController");

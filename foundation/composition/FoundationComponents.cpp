@@ -1,6 +1,5 @@
 #include "foundation/composition/FoundationComponents.h"
 
-#include "battle-ui/screens/WinScreen.h"
 #include "engine/content/ComponentRegistry.h"
 #include "foundation/debug/FsmDebugView.h"
 #include "foundation/installers/DroneSceneInstaller.h"
@@ -21,7 +20,6 @@ namespace Game::Composition {
 void RegisterFoundationComponents(engine::ComponentRegistry& registry) {
     registry.Register<UI::UIScreen>("UIScreen");
     registry.Register<UI::LoadingScreen>("LoadingScreen");
-    registry.Register<UI::WinScreen>("WinScreen");
     registry.Register<UI::UIScreensController>("UIScreensController");
     registry.Register<UI::OpenScreenBtn>("OpenScreenBtn");
     registry.Register<UI::ToggleAnimation>("ToggleAnimation");

@@ -5,7 +5,10 @@
 #include "battle-ui/arrows/ArrowsManager.h"
 #include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
+#include "battle-ui/screens/LoseScreen.h"
+#include "battle-ui/screens/RewardItemsScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battle-ui/waves/WaveCellsController.h"
 #include "battlefield/ticker/BehaviourController.h"
@@ -51,6 +54,7 @@ void MainInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindInterfaces<Infrastructure::SoundController, Infrastructure::ISoundController>();
     builder.BindFromHierarchy<Drone::ImpulseController>();
     builder.BindFromHierarchy<engine::Camera>();
+    builder.BindFromHierarchy<TextureObjectsRenderingController>();
     InstallUI(builder);
 }
 
@@ -65,6 +69,8 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::HPBarsController>();
     builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();
+    builder.BindFromHierarchy<UI::LoseScreen>();
+    builder.BindFromHierarchy<UI::RewardItemsScreen>();
     builder.BindInterfaces<UI::UICameraBlocker, UI::ICameraBlocker>();
 }
 

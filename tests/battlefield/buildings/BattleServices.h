@@ -1,9 +1,11 @@
 #pragma once
 
 // What buildings and props take from the application scope, written in code: a sound stand-in that
-// records explosions, and the real arrows and health-bar screens with small templates of their own.
+// records explosions, and the real arrows and health-bar screens with small templates of their own;
+// and a real win screen over idle services, for the registry that hands it the kill counters.
 // Objects are built inactive and injected by hand before they wake, as a scope would.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,16 +15,27 @@
 #include "battle-ui/arrows/QuestPointer.h"
 #include "battle-ui/bars/HPBar.h"
 #include "battle-ui/bars/HPBarsController.h"
+#include "battle-ui/preview/TextureObjectsRenderingController.h"
+#include "battle-ui/screens/RewardItemsScreen.h"
+#include "battle-ui/screens/WinScreen.h"
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/buildings/ExplodingObject.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "foundation/configs/DronesConfig.h"
+#include "foundation/configs/PlayerConfig.h"
 #include "foundation/events/LevelEvents.h"
+#include "foundation/scenes/ISceneController.h"
 #include "foundation/sound/ISoundController.h"
+#include "services/ads/IAdsController.h"
+#include "tests/foundation/scenes/RecordOnlyPlayerData.h"
 
 namespace Game::Scripts::Building::Testing {
 
@@ -97,12 +110,59 @@ T& AddInjected(engine::GameObject& object, Dependencies&... dependencies) {
     return component;
 }
 
+// Ads that never have one ready.
+class NoAds final : public Services::IAdsController {
+public:
+    const engine::IObservable<Services::AdsEventData>& OnVideoAdsAvailable() const override { return events; }
+    const engine::IObservable<Services::AdsEventData>& OnVideoAdsStarted() const override { return events; }
+    const engine::IObservable<Services::AdsEventData>& OnVideoAdsWatch() const override { return events; }
+    const engine::IReadOnlyReactiveProperty<bool>& AdShowing() const override { return showing; }
+    const engine::IObservable<Services::AdsType>& OnAdsLoaded() const override { return loaded; }
+    Services::AdsLoadingStage RewardLoadingStage() const override {
+        return Services::AdsLoadingStage::Loading;
+    }
+    const engine::IObservable<bool>& OnRewardHide() const override { return rewardHide; }
+    bool IsRewardedAvailable() const override { return false; }
+    void ShowReward(const std::string&) override {}
+    void ShowReward(const std::string&, std::function<void()>, std::function<void()> onHide) override {
+        if (onHide) onHide();
+    }
+
+private:
+    engine::Subject<Services::AdsEventData> events;
+    engine::ReactiveProperty<bool> showing{false};
+    engine::Subject<Services::AdsType> loaded;
+    engine::Subject<bool> rewardHide;
+};
+
+// The win screen and its unlock windows, injected with idle services; it opens only on a won game end.
+class WinScreenParts {
+public:
+    WinScreenParts(engine::Scene& scene, Infrastructure::LevelEvents& events,
+                   Infrastructure::ISceneController& sceneController) {
+        auto& preview = scene.CreateRoot("Preview").AddComponent<TextureObjectsRenderingController>();
+        engine::GameObject& unlockObject = scene.CreateRoot("RewardItems");
+        unlockObject.AddComponent<engine::CanvasGroup>();
+        auto& unlock = AddInjected<UI::RewardItemsScreen>(unlockObject, playerData, preview, drones);
+        engine::GameObject& winObject = scene.CreateRoot("WinScreen");
+        winObject.AddComponent<engine::CanvasGroup>();
+        winScreen = &AddInjected<UI::WinScreen>(winObject, ads, events, playerData, unlock, drones, player,
+                                                sceneController);
+    }
+
+    NoAds ads;
+    Infrastructure::Testing::RecordOnlyPlayerData playerData;
+    Configs::DronesConfig drones;
+    Configs::PlayerConfig player;
+    UI::WinScreen* winScreen = nullptr;
+};
+
 class BattleServices {
 public:
     BattleServices(engine::Scene& scene, Infrastructure::LevelEvents& events) : events(events) {
         engine::GameObject& arrowsObject = scene.CreateRoot("Arrows");
         arrowsObject.AddComponent<engine::CanvasGroup>();
-        arrows = &AddInjected<UI::ArrowsManager>(arrowsObject, events);
+        arrows = &AddInjected<UI::ArrowsManager>(arrowsObject, events, cameras);
         arrows->arrowPrefab = TemplateWith<UI::QuestPointer>("enemy_arrow");
         arrows->arrowAlliesPrefab = TemplateWith<UI::QuestPointer>("ally_arrow");
         arrows->arrowVihiclePrefab = TemplateWith<UI::QuestPointer>("vehicle_arrow");
@@ -125,6 +185,8 @@ public:
     ExplodingObject& AddProp(engine::GameObject& object) { return AddProp(object, noTargets); }
 
     Infrastructure::LevelEvents& events;
+    // The pointers' camera rig; it has no cameras, so the pointers stay where they are made.
+    engine::CameraSystem cameras;
     RecordingSound sound;
     NoTargets noTargets;
     UI::ArrowsManager* arrows = nullptr;

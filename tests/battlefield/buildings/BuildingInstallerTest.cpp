@@ -40,6 +40,7 @@ protected:
             builder.BindInstance(events);
             builder.BindInstance(*services.arrows);
             builder.BindInstance(*services.bars);
+            builder.BindInstance(services.cameras);
             builder.BindInstance<Infrastructure::ISoundController>(services.sound);
         });
         container.BuildProjectScope({projectInstaller.get()});

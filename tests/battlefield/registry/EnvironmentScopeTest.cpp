@@ -41,7 +41,7 @@ protected:
         PlaceBox(scene, "Barrel", {0, 0, -5}).AddComponent<Building::ExplodingObject>();
         AddSoldier(scene, "Sniper", {5, 0, 5});
 
-        auto* winScreen = &scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
+        UI::WinScreen* winScreen = winParts.winScreen;
         // The environment scope binds the level's waves; these have none and never start, and the wave
         // strip they would mark is never woken.
         engine::GameObject& strip = world.GetSceneManager().StartScene().CreateRoot("WaveStrip");
@@ -82,6 +82,8 @@ protected:
     LevelEvents events;
     // What the application scope hands the buildings and props.
     Building::Testing::BattleServices services{world.GetSceneManager().StartScene(), events};
+    // Built in the start scene, already injected, so the environment's context does not inject it again.
+    Building::Testing::WinScreenParts winParts{world.GetSceneManager().StartScene(), events, sceneController};
     engine::GameObject* laterWave = nullptr;
     std::vector<Soldier> soldiers;
 };

@@ -97,7 +97,8 @@ protected:
     LevelEvents events;
     // What buildings and props are injected with.
     Building::Testing::BattleServices services{scene, events};
-    UI::WinScreen& winScreen = scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
+    Building::Testing::WinScreenParts winParts{scene, events, sceneController};
+    UI::WinScreen& winScreen = *winParts.winScreen;
     std::vector<BuildingController*> buildings;
     std::vector<ExplodingObject*> props;
     std::unique_ptr<LevelUnitsContainer> registry = std::make_unique<LevelUnitsContainer>();

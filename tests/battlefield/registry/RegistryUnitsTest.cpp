@@ -69,7 +69,8 @@ protected:
     engine::Scene& scene = world.GetSceneManager().StartScene();
     DefenceFlagSceneController sceneController;
     LevelEvents events;
-    UI::WinScreen& winScreen = scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
+    Building::Testing::WinScreenParts winParts{scene, events, sceneController};
+    UI::WinScreen& winScreen = *winParts.winScreen;
     // What the buildings are injected with.
     Building::Testing::BattleServices services{scene, events};
     std::vector<BuildingController*> buildings;

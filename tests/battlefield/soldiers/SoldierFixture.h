@@ -82,6 +82,10 @@ protected:
         container.BuildProjectScope({projectInstaller.get()});
         source->Add("Start", [this](engine::Scene& scene, engine::World&) { FillStart(scene); });
         world.GetSceneManager().PopulateStartScene();
+        // Made after the scene's context has injected the scene: it comes injected by hand.
+        winParts = std::make_unique<Building::Testing::WinScreenParts>(world.GetSceneManager().StartScene(),
+                                                                       events, sceneController);
+        winScreen = winParts->winScreen;
         registry->Construct({}, {}, {}, sceneController, *winScreen, events);
         registry->Initialize();
         world.Step();
@@ -97,7 +101,6 @@ protected:
         engine::GameObject& cameraObject = scene.CreateRoot("Camera");
         cameraObject.GetTransform().SetPosition({0.0f, 20.0f, -20.0f});
         camera = &cameraObject.AddComponent<engine::Camera>();
-        winScreen = &scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
         engine::GameObject& context = scene.CreateRoot("Context");
         auto& installer = context.AddComponent<InstallerOf>(
             [this](engine::di::ScopeBuilder& builder) { builder.BindInstance(*camera); });
@@ -202,6 +205,7 @@ protected:
     // They outlive the world, whose soldiers hold on to them until the end.
     Infrastructure::LevelEvents events;
     Infrastructure::Testing::DefenceFlagSceneController sceneController;
+    std::unique_ptr<Building::Testing::WinScreenParts> winParts;
     std::unique_ptr<Infrastructure::LevelUnitsContainer> registry =
         std::make_unique<Infrastructure::LevelUnitsContainer>();
     std::deque<engine::Random> randoms;

@@ -15,7 +15,10 @@
 #include "battle-ui/arrows/ArrowsManager.h"
 #include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
+#include "battle-ui/screens/LoseScreen.h"
+#include "battle-ui/screens/RewardItemsScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battle-ui/waves/WaveCellsController.h"
 #include "drone/camera/ImpulseController.h"
@@ -93,6 +96,9 @@ struct StartSceneParts {
     int arrowsManagers = 1;
     int hpBarsControllers = 1;
     int impulseControllers = 1;
+    int previewRenderers = 1;
+    int rewardItemsScreens = 1;
+    int loseScreens = 1;
 };
 
 inline Configs::RootConfig LobbyAndFiveLevels() {
@@ -210,6 +216,19 @@ private:
             engine::GameObject& object = scene.CreateRoot("Win" + std::to_string(i));
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::WinScreen>();
+        }
+        for (int i = 0; i < parts.previewRenderers; ++i) {
+            scene.CreateRoot("Preview" + std::to_string(i)).AddComponent<TextureObjectsRenderingController>();
+        }
+        for (int i = 0; i < parts.rewardItemsScreens; ++i) {
+            engine::GameObject& object = scene.CreateRoot("RewardItems" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::RewardItemsScreen>();
+        }
+        for (int i = 0; i < parts.loseScreens; ++i) {
+            engine::GameObject& object = scene.CreateRoot("Lose" + std::to_string(i));
+            object.AddComponent<engine::CanvasGroup>();
+            object.AddComponent<UI::LoseScreen>();
         }
         for (int i = 0; i < parts.arrowsManagers; ++i) {
             engine::GameObject& object = scene.CreateRoot("Arrows" + std::to_string(i));

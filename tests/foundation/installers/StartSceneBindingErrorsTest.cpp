@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "Game::Scripts::Drone::ImpulseController from the hierarchy: none found"},
         BindingErrorCase{"no_battle_hud",
                          {.hudScreens = 0},
-                         "Game::UI::DroneGameplayScreen from the hierarchy: none found"}),
+                         "Game::UI::DroneGameplayScreen from the hierarchy: none found"},
+        BindingErrorCase{"no_unlock_windows",
+                         {.rewardItemsScreens = 0},
+                         "Game::UI::RewardItemsScreen from the hierarchy: none found"}),
     [](const ::testing::TestParamInfo<BindingErrorCase>& info) { return info.param.name; });
 
 using StartSceneMissing = BootFixture;
