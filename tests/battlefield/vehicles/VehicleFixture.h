@@ -50,6 +50,7 @@
 #include "foundation/sound/ISoundController.h"
 #include "state-machines/Fsm/FSM.h"
 #include "state-machines/Fsm/State.h"
+#include "tests/battlefield/buildings/BattleServices.h"
 #include "tests/battlefield/registry/RegistryFixture.h"
 #include "tests/battlefield/units/UnitFixture.h"
 
@@ -111,6 +112,10 @@ protected:
         source->Add("Start", [this](engine::Scene& scene, engine::World&) { FillStart(scene); });
         source->Add("Env", [this](engine::Scene& scene, engine::World&) { FillEnvironment(scene); });
         world.GetSceneManager().PopulateStartScene();
+        // Made after the start scene's context ran, which would inject it again.
+        winParts = std::make_unique<Building::Testing::WinScreenParts>(world.GetSceneManager().StartScene(),
+                                                                       events, sceneController);
+        winScreen = winParts->winScreen;
         world.GetSceneManager().LoadSceneAsync("Env");
         for (int i = 0; i < 20 && !world.GetSceneManager().FindScene("Env"); ++i) world.Step();
         world.Step(3);
@@ -123,12 +128,9 @@ protected:
         engine::GameObject& cameraObject = scene.CreateRoot("Camera");
         cameraObject.GetTransform().SetPosition({0.0f, 40.0f, -40.0f});
         camera = &cameraObject.AddComponent<engine::Camera>();
-        winScreen = &scene.CreateRoot("WinScreen").AddComponent<UI::WinScreen>();
         engine::GameObject& context = scene.CreateRoot("Context");
-        auto& installer = context.AddComponent<InstallerOf>([this](engine::di::ScopeBuilder& builder) {
-            builder.BindInstance(*camera);
-            builder.BindInstance(*winScreen);
-        });
+        auto& installer = context.AddComponent<InstallerOf>(
+            [this](engine::di::ScopeBuilder& builder) { builder.BindInstance(*camera); });
         context.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
     }
 
@@ -148,8 +150,10 @@ protected:
         strip.SetActive(false);
         waveStrip = &strip.AddComponent<UI::WaveCellsController>();
         engine::GameObject& context = scene.CreateRoot("EnvironmentContext");
-        auto& screens = context.AddComponent<InstallerOf>(
-            [this](engine::di::ScopeBuilder& builder) { builder.BindInstance(*waveStrip); });
+        auto& screens = context.AddComponent<InstallerOf>([this](engine::di::ScopeBuilder& builder) {
+            builder.BindInstance(*waveStrip);
+            builder.BindInstance(*winScreen);
+        });
         auto& installer = context.AddComponent<Installers::EnvironmentSceneInstaller>();
         auto& sceneContext = context.AddComponent<engine::di::SceneContext>();
         sceneContext.AddInstaller(screens);
@@ -226,6 +230,7 @@ protected:
     std::unique_ptr<PlainInstallerOf> projectInstaller;
     engine::Scene* environment = nullptr;
     engine::GameObject* battlefield = nullptr;
+    std::unique_ptr<Building::Testing::WinScreenParts> winParts;
     UI::WinScreen* winScreen = nullptr;
     UI::WaveCellsController* waveStrip = nullptr;
     engine::Camera* camera = nullptr;
