@@ -10,7 +10,7 @@ namespace Game::Scripts::Installers {
 
 class DroneSceneInstaller final : public engine::Component, public engine::di::IInstaller {
 public:
-    void InstallBindings(engine::di::ScopeBuilder&) override {}
+    void InstallBindings(engine::di::ScopeBuilder& builder) override;
 };
 
 }  // namespace Game::Scripts::Installers

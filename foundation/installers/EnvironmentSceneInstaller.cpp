@@ -1,5 +1,6 @@
 #include "foundation/installers/EnvironmentSceneInstaller.h"
 
+#include "battle-ui/screens/WinScreen.h"
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/buildings/ExplodingObject.h"
 #include "battlefield/registry/LevelUnitsContainer.h"
