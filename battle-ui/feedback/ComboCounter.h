@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/FieldTableFwd.h"
-#include "foundation/events/LevelEvents.h"
 #include "engine/math/AnimationCurve.h"
+#include "foundation/events/LevelEvents.h"
 
 namespace engine {
 class CanvasGroup;

@@ -31,7 +31,8 @@ void HitReactor::Start() {
 void HitReactor::Update() {
     engine::CanvasGroup* group = canvasGroup.Get();
     // The group keeps its alpha within 0..1.
-    if (group != nullptr && group->Alpha() > 0.0f) group->SetAlpha(group->Alpha() - DeltaTime() * decrimentSpeed);
+    if (group != nullptr && group->Alpha() > 0.0f)
+        group->SetAlpha(group->Alpha() - DeltaTime() * decrimentSpeed);
 }
 
 }  // namespace Game::UI

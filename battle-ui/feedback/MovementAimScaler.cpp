@@ -40,7 +40,8 @@ void MovementAimScaler::Update() {
         _scaleFactor -= DeltaTime() * DecrimentSpeed;
     }
     _scaleFactor = std::clamp(_scaleFactor, 0.0f, 1.0f);
-    GetTransform().SetLocalScale(engine::Vector3::one * (1.0f + curve.Evaluate(_scaleFactor) * incrementScaleSize));
+    GetTransform().SetLocalScale(engine::Vector3::one *
+                                 (1.0f + curve.Evaluate(_scaleFactor) * incrementScaleSize));
 }
 
 }  // namespace Game::UI

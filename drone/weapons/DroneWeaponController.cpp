@@ -14,8 +14,8 @@ void DroneWeaponController::Construct(UI::DroneGameplayScreen& screen,
 void DroneWeaponController::Initialize() {
     if (MachineGunController* gun = _machineGunController.Get()) gun->SetWaitingState(false);
     if (UI::DroneGameplayScreen* screen = _screen.Get()) {
-        _disposable.Add(
-            screen->OnSwitchDroneWeaponType().Subscribe([this](DroneWeaponType type) { SwitchWeapon(type); }));
+        _disposable.Add(screen->OnSwitchDroneWeaponType().Subscribe(
+            [this](DroneWeaponType type) { SwitchWeapon(type); }));
     }
 }
 

@@ -102,7 +102,8 @@ void MachineGunController::SetupBehaviour() {
     const auto shooting = State::Simple(
         ShootingStateName, [this] { ShootEnter(); }, [this] { ShootUpdate(); }, [this] { ShootExit(); });
     const auto weaving = State::Simple(
-        WeavingStateName, [this] { WeavingEnter(); }, [this] { WeavingUpdate(); }, [this] { _isBlock = false; });
+        WeavingStateName, [this] { WeavingEnter(); }, [this] { WeavingUpdate(); },
+        [this] { _isBlock = false; });
     const auto waiting = State::Simple(WaitingStateName, {}, [this] { WaitingUpdate(); }, {});
 
     auto& states = _fsm->StatesCollection();
@@ -248,14 +249,15 @@ void MachineGunController::FireBullet(std::size_t source) {
     }
     const engine::Vector3 from = place->GetTransform().Position();
     engine::Vector3 direction = AimPoint() - from;
-    direction = direction.Magnitude() < minimumDirectionLength ? engine::Vector3::zero : direction.Normalized();
+    direction =
+        direction.Magnitude() < minimumDirectionLength ? engine::Vector3::zero : direction.Normalized();
 
-    engine::GameObject& made = _scope->Instantiate(_config->bulletPrefab[bulletIndex].Factory(), from,
-                                                   engine::Quaternion::identity);
+    engine::GameObject& made =
+        _scope->Instantiate(_config->bulletPrefab[bulletIndex].Factory(), from, engine::Quaternion::identity);
     Projectile* bullet = made.GetComponent<Projectile>();
     if (bullet == nullptr) {
-        engine::Log::Error("MachineGunController: the bullet template '" + _config->bulletPrefab[bulletIndex].path +
-                           "' has no Projectile");
+        engine::Log::Error("MachineGunController: the bullet template '" +
+                           _config->bulletPrefab[bulletIndex].path + "' has no Projectile");
         return;
     }
     bullet->Setup(Units::Team::Player, direction, *_container, _projectileSpeed, _damage, _explosionRadius);

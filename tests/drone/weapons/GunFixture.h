@@ -59,7 +59,9 @@ public:
 class GunSounds final : public engine::IAudioManager {
 public:
     void Play(std::string_view group, float) override { journal.emplace_back(group); }
-    void PlayAt(std::string_view group, const engine::Vector3&, float) override { journal.emplace_back(group); }
+    void PlayAt(std::string_view group, const engine::Vector3&, float) override {
+        journal.emplace_back(group);
+    }
     void StopBus(std::string_view bus) override { journal.push_back("stop:" + std::string(bus)); }
     float MasterVolume() const override { return 1.0f; }
     void SetMasterVolume(float) override {}
@@ -161,14 +163,15 @@ protected:
 
     std::shared_ptr<const engine::ObjectTemplate> bulletTemplate;
     engine::TemplateHandle BulletTemplate() {
-        bulletTemplate = std::make_shared<const engine::ObjectTemplate>("Bullet", [](engine::GameObject& root) {
-            root.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-            auto& sphere = root.AddComponent<engine::SphereCollider>();
-            sphere.SetRadius(0.05f);
-            sphere.SetIsTrigger(true);
-            root.CreateChild("Detector").AddComponent<Units::UnitDetector>();
-            root.AddComponent<Projectile>();
-        });
+        bulletTemplate =
+            std::make_shared<const engine::ObjectTemplate>("Bullet", [](engine::GameObject& root) {
+                root.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+                auto& sphere = root.AddComponent<engine::SphereCollider>();
+                sphere.SetRadius(0.05f);
+                sphere.SetIsTrigger(true);
+                root.CreateChild("Detector").AddComponent<Units::UnitDetector>();
+                root.AddComponent<Projectile>();
+            });
         engine::TemplateHandle handle;
         handle.path = "templates/bullets/test.json";
         handle.asset = bulletTemplate;

@@ -69,7 +69,8 @@ TEST_F(GunFixture, an_overheat_fills_the_gauge_shows_the_notice_and_plays_its_so
     Frames(5);
     EXPECT_FLOAT_EQ(hud->machineGunCooldownSlider->FillAmount(), 1.0f);
     EXPECT_TRUE(hud->overheatLbl->GetGameObject().ActiveSelf());
-    EXPECT_EQ(gunSounds.journal, (std::vector<std::string>{"fire", "stop:MachineGun", "fireEnd", "overheat"}));
+    EXPECT_EQ(gunSounds.journal,
+              (std::vector<std::string>{"fire", "stop:MachineGun", "fireEnd", "overheat"}));
     // Cooling shows the cool-down over the recharge time: 0.375 of 0.5 s left.
     Frames(1);
     EXPECT_FLOAT_EQ(hud->machineGunCooldownSlider->FillAmount(), 0.75f);
@@ -112,16 +113,16 @@ TEST_P(Volleys, come_at_most_once_a_frame_with_one_bullet_per_source) {
     EXPECT_EQ(bullets, c.bulletsPerVolley);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Volleys,
-    ::testing::Values(
-        // The press frame takes the transition only; the first shooting step fires.
-        VolleyCase{"interval_shorter_than_a_frame_fires_every_frame", 0.01f, 1.0f, "011111", 1},
-        VolleyCase{"interval_of_two_and_a_bit_frames", 0.3f, 1.0f, "0101010010", 1},
-        VolleyCase{"two_sources", 0.125f, 2.0f, "0111", 2},
-        VolleyCase{"a_fractional_count_rounds_up", 0.125f, 2.5f, "011", 3},
-        VolleyCase{"four_sources", 0.125f, 4.0f, "011", 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Volleys,
+                         ::testing::Values(
+                             // The press frame takes the transition only; the first shooting step fires.
+                             VolleyCase{"interval_shorter_than_a_frame_fires_every_frame", 0.01f, 1.0f,
+                                        "011111", 1},
+                             VolleyCase{"interval_of_two_and_a_bit_frames", 0.3f, 1.0f, "0101010010", 1},
+                             VolleyCase{"two_sources", 0.125f, 2.0f, "0111", 2},
+                             VolleyCase{"a_fractional_count_rounds_up", 0.125f, 2.5f, "011", 3},
+                             VolleyCase{"four_sources", 0.125f, 4.0f, "011", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GunFixture, fire_points_ride_on_the_camera_and_bullets_leave_from_them_at_the_view_centre) {
     GunParameters parameters;

@@ -34,14 +34,17 @@ TEST_P(Selection, only_the_chosen_weapon_leaves_waiting) {
     EXPECT_EQ(machineGun.CurrentStateName(), c.stateNextFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Selection,
-    ::testing::Values(SelectionCase{"MachineGun", DroneWeaponType::MachineGun, false, MachineGunController::WeavingStateName},
-                      SelectionCase{"Rocket", DroneWeaponType::Rocket, true, MachineGunController::WaitingStateName},
-                      SelectionCase{"ArtilleryStrike", DroneWeaponType::ArtilleryStrike, true, MachineGunController::WaitingStateName},
-                      // While the special rocket flies every weapon waits.
-                      SelectionCase{"SpecialRocket", DroneWeaponType::SpecialRocket, true, MachineGunController::WaitingStateName}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Selection,
+                         ::testing::Values(SelectionCase{"MachineGun", DroneWeaponType::MachineGun, false,
+                                                         MachineGunController::WeavingStateName},
+                                           SelectionCase{"Rocket", DroneWeaponType::Rocket, true,
+                                                         MachineGunController::WaitingStateName},
+                                           SelectionCase{"ArtilleryStrike", DroneWeaponType::ArtilleryStrike,
+                                                         true, MachineGunController::WaitingStateName},
+                                           // While the special rocket flies every weapon waits.
+                                           SelectionCase{"SpecialRocket", DroneWeaponType::SpecialRocket,
+                                                         true, MachineGunController::WaitingStateName}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GunFixture, switching_away_while_firing_stops_the_gun_sound_and_coming_back_fires_only_after_a_press) {
     MachineGunController& machineGun = ArmedGun();
