@@ -10,6 +10,7 @@
 #include "drone/projectile/Projectile.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -156,6 +157,13 @@ void MachineGunController::MakeFirePoints() {
         place.GetTransform().SetLocalPosition(local);
         places.emplace_back(place);
     }
+}
+
+void MachineGunController::OnDestroy() {
+    for (const engine::Ref<engine::GameObject>& place : places) {
+        if (engine::GameObject* alive = place.Get()) engine::Destroy(*alive);
+    }
+    places.clear();
 }
 
 bool MachineGunController::IsFireHeld() const {

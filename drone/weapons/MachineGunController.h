@@ -93,6 +93,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // The fire points may hang on an object of another scene: they go with the gun.
+    void OnDestroy() override;
 
 private:
     void SetupBehaviour();

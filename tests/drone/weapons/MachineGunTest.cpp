@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Destroy.h"
 #include "engine/core/LogCapture.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/drone/weapons/GunFixture.h"
@@ -193,6 +194,23 @@ TEST_F(GunFixture, no_gun_in_the_catalogue_is_reported_and_the_gun_stays_silent)
     EXPECT_TRUE(Bullets().empty());
     EXPECT_NE(machineGun.CurrentStateName(), MachineGunController::ShootingStateName);
     EXPECT_FALSE(log.Entries().empty());
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Drone::Testing
+
+namespace Game::Scripts::Drone::Testing {
+namespace {
+
+TEST_F(GunFixture, the_fire_points_on_the_camera_go_with_the_gun) {
+    MachineGunController& machineGun = ArmedGun();
+    Frames(1);
+    const std::vector<engine::Ref<engine::GameObject>> places = machineGun.FirePoints();
+    ASSERT_EQ(places.size(), 4u);
+    engine::Destroy(machineGun.GetGameObject());
+    Frames(2);
+    for (const auto& place : places) EXPECT_FALSE(place);
+    EXPECT_EQ(camera->GetTransform().ChildCount(), 0u);
 }
 
 }  // namespace
