@@ -5,6 +5,9 @@
 #include "battle-ui/bars/HPBar.h"
 #include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/crosshair/MachineGunAimPanel.h"
+#include "battle-ui/feedback/ComboCounter.h"
+#include "battle-ui/feedback/HitReactor.h"
+#include "battle-ui/feedback/MovementAimScaler.h"
 #include "battle-ui/hud/Counter.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/hud/HudKeyShortcuts.h"
@@ -59,6 +62,11 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     // Health bars.
     registry.Register<UI::HPBarsController>("HPBarsController");
     registry.Register<UI::HPBar>("HPBar");
+
+    // Battle feedback.
+    registry.Register<UI::MovementAimScaler>("MovementAimScaler");
+    registry.Register<UI::ComboCounter>("ComboCounter");
+    registry.Register<UI::HitReactor>("HitReactor");
 }
 
 }  // namespace Game::Composition

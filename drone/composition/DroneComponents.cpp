@@ -4,7 +4,9 @@
 #include "drone/camera/DroneCameraController.h"
 #include "drone/camera/ImpulseController.h"
 #include "drone/camera/TimeRegulator.h"
+#include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/projectile/Projectile.h"
+#include "drone/weapons/MachineGunController.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game::Composition {
@@ -18,6 +20,10 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
 
     // Projectiles.
     registry.Register<Scripts::Drone::Projectile>("Projectile");
+
+    // Weapons.
+    registry.Register<Scripts::Drone::MachineGunController>("MachineGunController");
+    registry.Register<Scripts::Installers::DroneWeaponInstaller>("DroneWeaponInstaller");
 }
 
 }  // namespace Game::Composition

@@ -153,6 +153,15 @@ void CheckMachineGuns(const DronesConfig& drones, std::size_t bulletCount, const
         const std::string gunPath = At("dronesConfig.machineGunsData", i);
         CheckParameters(gun.Parameters, gunPath + ".Parameters", machineGunParameterCount,
                         "MachineGunParameterType", MachineGunParameterType::FireSourcesNumber, out);
+        // The heat gauge divides by both times.
+        for (const MachineGunParameterType time :
+             {MachineGunParameterType::OverheatTime, MachineGunParameterType::RechargeTime}) {
+            const auto at = static_cast<std::size_t>(time);
+            if (at < gun.Parameters.size() && !(gun.Parameters[at].Value > 0.0f)) {
+                out.Add(At(gunPath + ".Parameters", at) + ".Value",
+                        NameOrNumber(time) + " must be above 0, got " + NumberText(gun.Parameters[at].Value));
+            }
+        }
         if (gun.bulletID < 0 || static_cast<std::size_t>(gun.bulletID) >= bulletCount) {
             out.Add(gunPath + ".bulletID",
                     bulletCount == 0

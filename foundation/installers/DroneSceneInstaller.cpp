@@ -4,6 +4,7 @@
 #include "battlefield/waves/DroneSceneController.h"
 #include "battlefield/waves/WavesController.h"
 #include "drone/camera/CameraController.h"
+#include "drone/weapons/DroneWeaponController.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/events/LevelEvents.h"
 
@@ -15,6 +16,7 @@ void DroneSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     // Known to the container by its initialise and dispose roles only.
     builder.BindInterfaces<Infrastructure::DroneSceneController>();
     builder.BindFromHierarchy<Drone::CameraController>();
+    builder.BindInterfaces<Drone::DroneWeaponController>();
 }
 
 }  // namespace Game::Scripts::Installers

@@ -101,6 +101,20 @@ const std::vector<RuleCase> ruleCases = {
      {drones +
       "dronesConfig.machineGunsData[0].Parameters[5].Value: FireSourcesNumber must be within 1..4, got "
       "4.5"}},
+    {"NoOverheatTime",
+     [](RootConfig& c) {
+         MachineGunData gun = Gun(0);
+         gun.Parameters[3].Value = 0.0f;
+         c.dronesConfig.machineGunsData = {gun};
+     },
+     {drones + "dronesConfig.machineGunsData[0].Parameters[3].Value: OverheatTime must be above 0, got 0"}},
+    {"NegativeRechargeTime",
+     [](RootConfig& c) {
+         MachineGunData gun = Gun(0);
+         gun.Parameters[4].Value = -1.0f;
+         c.dronesConfig.machineGunsData = {gun};
+     },
+     {drones + "dronesConfig.machineGunsData[0].Parameters[4].Value: RechargeTime must be above 0, got -1"}},
     {"FireSourcesAtBothEndsAndBetween",
      [](RootConfig& c) {
          c.dronesConfig.machineGunsData = {Gun(0, 1.0f), Gun(1, 2.5f), Gun(2, 4.0f)};
