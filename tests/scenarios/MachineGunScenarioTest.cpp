@@ -55,12 +55,17 @@ TEST_F(ScenarioFixture, holding_the_fire_area_on_an_enemy_kills_it) {
     EXPECT_FALSE(gun.IsWaiting());
     ASSERT_EQ(gun.FirePoints().size(), MachineGunController::FirePointCount);
 
+    // The first wave's soldiers become active once the battle has started.
     UnitController* target = nullptr;
-    for (UnitController* unit : ComponentsOf<UnitController>(*environmentScene)) {
-        if (unit->Team() == Team::Enemies && !unit->IsDead() && unit->GetGameObject().ActiveInHierarchy()) {
-            target = unit;
-            break;
+    for (int frame = 0; frame < 60 && target == nullptr; ++frame) {
+        for (UnitController* unit : ComponentsOf<UnitController>(*environmentScene)) {
+            if (unit->Team() == Team::Enemies && !unit->IsDead() &&
+                unit->GetGameObject().ActiveInHierarchy()) {
+                target = unit;
+                break;
+            }
         }
+        if (target == nullptr) world.Step();
     }
     ASSERT_NE(target, nullptr);
 
