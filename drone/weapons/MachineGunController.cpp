@@ -61,8 +61,9 @@ void MachineGunController::Construct(Infrastructure::IPlayerDataController& data
                                      Infrastructure::IVibrationController& vibrationController,
                                      Infrastructure::LevelEvents& levelEvents,
                                      engine::IAudioManager& audioManager, engine::Camera& mainCamera,
-                                     engine::di::Resolver& resolver) {
+                                     engine::Random& random, engine::di::Resolver& resolver) {
     _dataController = &dataController;
+    _random = &random;
     _screen = screen;
     _config = &config;
     _dronesConfig = &dronesConfig;
@@ -238,9 +239,8 @@ engine::Vector3 MachineGunController::AimPoint() {
     engine::ColliderHit hit;
     if (engine::Physics::Raycast(*this, engine::Ray(eye.Position(), eye.Forward()), hit)) {
         const engine::Vector2 limits = _dronesConfig->MachineGunDeviationLimits;
-        engine::Random& random = GetServices().GetRandom();
-        const engine::Vector3 offset = random.InsideUnitSphere();
-        return hit.point + offset * random.Range(limits.x, limits.y);
+        const engine::Vector3 offset = _random->InsideUnitSphere();
+        return hit.point + offset * _random->Range(limits.x, limits.y);
     }
     return eye.Position() + eye.Forward() * MissDistance;
 }

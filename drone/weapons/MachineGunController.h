@@ -14,6 +14,7 @@
 #include "engine/audio/IAudioManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Resolver.h"
 #include "engine/fields/FieldTableFwd.h"
@@ -64,7 +65,7 @@ public:
                    Infrastructure::ILevelUnitsContainer& container,
                    Infrastructure::IVibrationController& vibrationController,
                    Infrastructure::LevelEvents& levelEvents, engine::IAudioManager& audioManager,
-                   engine::Camera& mainCamera, engine::di::Resolver& resolver);
+                   engine::Camera& mainCamera, engine::Random& random, engine::di::Resolver& resolver);
 
     // Authored with the content: what the fire points ride on (the aiming camera); the main camera
     // when unset.
@@ -120,6 +121,7 @@ private:
     Infrastructure::IVibrationController* _vibrationController = nullptr;
     Infrastructure::LevelEvents* _levelEvents = nullptr;
     engine::IAudioManager* _audioManager = nullptr;
+    engine::Random* _random = nullptr;
     engine::Ref<engine::Camera> _camera;
     engine::di::Scope* _scope = nullptr;
 

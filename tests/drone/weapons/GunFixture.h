@@ -92,6 +92,7 @@ protected:
             builder.BindInstance(*fixture.camera);
             builder.BindInstance<engine::IAudioManager>(fixture.gunSounds);
             builder.BindInstance(fixture.world.GetServices().GetLayers());
+            builder.BindInstance(fixture.world.GetRandom());
             fixture.weaponInstaller->InstallBindings(builder);
             builder.BindInterfaces<DroneWeaponController>();
         }
