@@ -19,6 +19,7 @@
 #include "battle-ui/screens/RewardItemsScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battle-ui/screens/WinScreenWidgets.h"
+#include "battle-ui/tutorial/TutorialController.h"
 #include "battle-ui/waves/ProgressionCell.h"
 #include "battle-ui/waves/WaveCellsController.h"
 #include "engine/camera/CameraSystem.h"
@@ -32,6 +33,7 @@
 #include "foundation/events/LevelEvents.h"
 #include "foundation/scenes/ISceneController.h"
 #include "services/ads/IAdsController.h"
+#include "services/analytics/IAnalyticsController.h"
 
 namespace Game::Composition {
 
@@ -67,6 +69,9 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<UI::MovementAimScaler>("MovementAimScaler");
     registry.Register<UI::ComboCounter>("ComboCounter");
     registry.Register<UI::HitReactor>("HitReactor");
+
+    // The in-battle tutorial.
+    registry.Register<UI::TutorialController>("TutorialController");
 }
 
 }  // namespace Game::Composition
