@@ -48,6 +48,12 @@ protected:
         return events;
     }
 
+    // The events of the battle itself: a new player's tutorial reports its steps besides them.
+    static std::vector<DeliveredEvent> WithoutTutorialSteps(std::vector<DeliveredEvent> events) {
+        std::erase_if(events, [](const DeliveredEvent& event) { return event.name.rfind("tutorial_", 0) == 0; });
+        return events;
+    }
+
     static std::vector<std::string> Keys(const Json& params) {
         std::vector<std::string> keys;
         for (const auto& item : params.items()) keys.push_back(item.key());
@@ -116,7 +122,7 @@ TEST_F(AnalyticsScenario, a_battle_paused_and_quit_reports_its_start_and_twice_i
     }
     EXPECT_FALSE(Record().empty()) << "the quit mid-battle keeps it";
 
-    const std::vector<DeliveredEvent> firstRun = Events();
+    const std::vector<DeliveredEvent> firstRun = WithoutTutorialSteps(Events());
     ASSERT_EQ(firstRun.size(), 1u);
     EXPECT_EQ(firstRun[0].name, "level_start");
     EXPECT_EQ(
@@ -142,7 +148,7 @@ TEST_F(AnalyticsScenario, a_battle_paused_and_quit_reports_its_start_and_twice_i
         ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
         game->Quit();
     }
-    const std::vector<DeliveredEvent> both = Events();
+    const std::vector<DeliveredEvent> both = WithoutTutorialSteps(Events());
     ASSERT_EQ(both.size(), 3u);
     const Json& closed = both[1].params;
     const Json& stored = both[2].params;
