@@ -7,6 +7,7 @@
 #include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/projectile/Projectile.h"
 #include "drone/weapons/MachineGunController.h"
+#include "drone/weapons/Rocket.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game::Composition {
@@ -20,6 +21,7 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
 
     // Projectiles.
     registry.Register<Scripts::Drone::Projectile>("Projectile");
+    registry.Register<Scripts::Drone::Rocket>("Rocket");
 
     // Weapons.
     registry.Register<Scripts::Drone::MachineGunController>("MachineGunController");
