@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/audio/IAudioManager.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/sdk/LocalAttributionSdk.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/data/IPlayerDataController.h"
 #include "lobby/settings/SettingsScreen.h"
@@ -44,6 +46,48 @@ TEST_F(SettingsScenario, switches_are_kept_across_a_restart_through_the_quits_sa
     EXPECT_FALSE(settings.musicToggle->IsOn());
     EXPECT_TRUE(settings.vibrationToggle->IsOn());
     EXPECT_EQ(application.Resolve<engine::IAudioManager>().MasterVolume(), 0.0f) << "a silent start";
+}
+
+// The player's road: the lobby's settings button, the vibration and sound switches clicked, the screen
+// closed, and a restart that finds them as left.
+TEST_F(SettingsScenario, the_lobbys_button_opens_the_settings_and_clicked_switches_survive_a_restart) {
+    {
+        const auto game = Boot();
+        ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+        engine::World& world = game->GetWorld();
+        world.Step(30);
+        auto& settings = ApplicationScope(*game).Resolve<UI::SettingsScreen>();
+        ASSERT_FALSE(settings.IsOpen());
+        const std::uint64_t at = world.GetTime().FrameCount() + 2;
+        auto line = [at](int offset, const std::string& path) {
+            return "{\"frame\": " + std::to_string(at + static_cast<std::uint64_t>(offset)) +
+                   ", \"click\": \"" + path + "\"}\n";
+        };
+        game->GetInput().AddSource(engine::ScriptedInputSource::FromText(
+            line(0, "LobbyScreen/SettingsButton") + line(40, "SettingsScreen/VibrationToggle") +
+                line(50, "SettingsScreen/SoundToggle"),
+            "settings.jsonl"));
+        world.Step(30);
+        EXPECT_TRUE(settings.IsOpen()) << ::testing::PrintToString(log.Lines());
+        world.Step(30);
+        EXPECT_FALSE(settings.vibrationToggle->IsOn());
+        EXPECT_FALSE(settings.volumeToggle->IsOn());
+        EXPECT_EQ(ApplicationScope(*game).Resolve<engine::IAudioManager>().MasterVolume(), 0.0f);
+        // Both switches save at once.
+        const std::string stored = Store()["PlayerData"].get<std::string>();
+        EXPECT_THAT(stored, ::testing::HasSubstr("\"isSoundOn\":false"));
+        EXPECT_THAT(stored, ::testing::HasSubstr("\"isVibrationOn\":false"));
+        settings.closeBtn->OnClick().Invoke();
+        world.Step(30);
+        EXPECT_FALSE(settings.IsOpen());
+    }
+    const auto game = Boot();
+    ASSERT_LT(StepUntilRoads(*game, 1, 300), 300);
+    auto& settings = ApplicationScope(*game).Resolve<UI::SettingsScreen>();
+    EXPECT_FALSE(settings.volumeToggle->IsOn());
+    EXPECT_TRUE(settings.musicToggle->IsOn());
+    EXPECT_FALSE(settings.vibrationToggle->IsOn());
+    EXPECT_EQ(ApplicationScope(*game).Resolve<engine::IAudioManager>().MasterVolume(), 0.0f);
 }
 
 TEST_F(SettingsScenario, the_attribution_account_starts_the_sdk_and_reaches_no_log_event_or_store) {
