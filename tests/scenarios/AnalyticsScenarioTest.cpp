@@ -11,6 +11,7 @@
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/soldiers/HumanoidBehavior.h"
 #include "battlefield/units/UnitController.h"
+#include "battlefield/waves/WavesController.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -415,6 +416,69 @@ TEST_F(AnalyticsScenario, a_pause_in_the_lobby_stores_nothing_and_an_unreadable_
                   [](const std::string& line) { return line.find("LevelProgression") != std::string::npos; }),
               1);
     for (const DeliveredEvent& event : Events()) EXPECT_NE(event.name, "level_finish");
+}
+
+// The first level won wave by wave: each wave reports its start and one win, numbered in its name, and
+// the won game's end sends nothing more.
+TEST_F(AnalyticsCatalogue, a_level_won_wave_by_wave_reports_each_wave_once_and_nothing_at_its_end) {
+    game = Boot();
+    ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+    Scenes().MoveToBattle();
+    ToBattle();
+    const std::string scene = Scenes().SceneName();
+    const std::string mission = Scenes().IsDefender() ? "defend" : "attack";
+    const Scripts::Infrastructure::WavesController* waves = nullptr;
+    for (engine::GameObject* root : environment->Roots()) {
+        if (auto* found = root->GetComponentInChildren<Scripts::Infrastructure::WavesController>(true))
+            waves = found;
+    }
+    ASSERT_NE(waves, nullptr);
+    const int count = static_cast<int>(waves->Waves().size());
+    ASSERT_GE(count, 2);
+    bool won = false;
+    auto watch = Bus().OnGameEnd().Subscribe([&won](bool isWin) { won = isWin; });
+    std::vector<int> wonAt;
+    for (int wave = 0; wave < count; ++wave) {
+        KillAll(Scripts::Units::Team::Enemies);
+        wonAt.push_back(Time());
+        Seconds(6.5);
+    }
+    watch->Dispose();
+    ASSERT_TRUE(won) << ::testing::PrintToString(log.Lines());
+    game->Quit();
+
+    std::vector<DeliveredEvent> expected;
+    for (int wave = 0; wave < count; ++wave) {
+        const std::string name = scene + "_" + std::to_string(wave + 1) + "_" + mission;
+        expected.push_back({"level_start", LevelStart(1, name, 1)});
+        expected.push_back({"level_finish", LevelFinish(1, name, 1, "win", 1, wonAt[wave])});
+    }
+    const std::vector<DeliveredEvent> delivered = Events();
+    ASSERT_EQ(delivered.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(delivered[i].name, expected[i].name) << i;
+        EXPECT_EQ(delivered[i].params.dump(), expected[i].params.dump()) << i;
+    }
+}
+
+// A record saved as closed in the fifth wave reports it once at start-up, and the guard it sets holds
+// off a wave end that comes before any wave start.
+TEST_F(AnalyticsCatalogue, a_game_closed_in_its_fifth_wave_is_reported_once_at_start_up) {
+    ASSERT_EQ(Run(5), 0);
+    Json store = Store();
+    Json record = Json::parse(store["PlayerData"].get<std::string>());
+    record["LastLevelResult"] = 3;  // closed in battle
+    record["LastWaveData"] = Json{{"Index", 4}, {"LevelType", "attack"}};
+    store["PlayerData"] = record.dump();
+    WriteStore(store);
+
+    game = Boot();
+    ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+    Bus().OnWaveEnd().Execute({4, "attack"});
+    game->Quit();
+    const std::vector<DeliveredEvent> delivered = Events();
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].params.dump(), LevelFinish(1, "LobbyArt_5_defend", 0, "gameclosed", 0, 0).dump());
 }
 
 }  // namespace
