@@ -220,7 +220,7 @@ TEST_F(AnalyticsCatalogue, every_event_reaches_the_file_with_its_keys_in_order_a
         DragOntoTheZone(0);
         EXPECT_EQ(data.Data().Money, 100) << ::testing::PrintToString(log.Lines());
 
-        ToBattle();
+        ASSERT_NO_FATAL_FAILURE(ToBattle());
         ASSERT_EQ(Scenes().SceneName(), scene);
         KillAll(Scripts::Units::Team::Enemies);
         wonAt = Time();
@@ -237,7 +237,7 @@ TEST_F(AnalyticsCatalogue, every_event_reaches_the_file_with_its_keys_in_order_a
         Bus().OnGameEnd().Execute(false);  // a second loss signal sends nothing
 
         Scenes().MoveToBattle();
-        ToBattle();
+        ASSERT_NO_FATAL_FAILURE(ToBattle());
         Seconds(2.0);
         quitAt = Time();
         game->Quit();
@@ -424,7 +424,7 @@ TEST_F(AnalyticsCatalogue, a_level_won_wave_by_wave_reports_each_wave_once_and_n
     game = Boot();
     ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
     Scenes().MoveToBattle();
-    ToBattle();
+    ASSERT_NO_FATAL_FAILURE(ToBattle());
     const std::string scene = Scenes().SceneName();
     const std::string mission = Scenes().IsDefender() ? "defend" : "attack";
     const Scripts::Infrastructure::WavesController* waves = nullptr;

@@ -143,15 +143,17 @@ struct GateCase {
     bool opens;
 };
 
-TEST_F(AdminPanelTest, opens_on_three_fingers_or_the_viewer_key_only_for_an_admin_in_a_build_that_enables_it) {
+TEST_F(AdminPanelTest,
+       opens_on_three_fingers_or_the_viewer_key_only_for_an_admin_in_a_build_that_enables_it) {
     const GateCase cases[] = {
-        {true, true, 3, nullptr, true},   {true, true, 5, nullptr, true},  {true, true, 0, "F3", true},
-        {true, true, 2, nullptr, false},  {true, true, 0, "F2", false},    {false, true, 5, nullptr, false},
-        {false, true, 0, "F3", false},    {true, false, 3, nullptr, false}, {true, false, 0, "F3", false},
+        {true, true, 3, nullptr, true},  {true, true, 5, nullptr, true},   {true, true, 0, "F3", true},
+        {true, true, 2, nullptr, false}, {true, true, 0, "F2", false},     {false, true, 5, nullptr, false},
+        {false, true, 0, "F3", false},   {true, false, 3, nullptr, false}, {true, false, 0, "F3", false},
     };
     for (const GateCase& gate : cases) {
-        SCOPED_TRACE(::testing::Message() << "admin " << gate.isAdmin << ", build " << gate.buildEnabled << ", "
-                                          << gate.fingers << " fingers, key " << (gate.key ? gate.key : "-"));
+        SCOPED_TRACE(::testing::Message()
+                     << "admin " << gate.isAdmin << ", build " << gate.buildEnabled << ", " << gate.fingers
+                     << " fingers, key " << (gate.key ? gate.key : "-"));
         if (panel) engine::Destroy(panel->GetGameObject());
         Frames(1);
         Build(gate.isAdmin, gate.buildEnabled);
@@ -164,7 +166,8 @@ TEST_F(AdminPanelTest, opens_on_three_fingers_or_the_viewer_key_only_for_an_admi
     }
 }
 
-TEST_F(AdminPanelTest, counts_as_opened_from_the_open_start_so_held_fingers_open_it_once_until_it_has_closed) {
+TEST_F(AdminPanelTest,
+       counts_as_opened_from_the_open_start_so_held_fingers_open_it_once_until_it_has_closed) {
     Build(true, true);
     fingers.count = 3;
     // Four frames of the half-second fade and well after it: one open.

@@ -74,15 +74,19 @@ TEST(ExitGameRecord, is_stored_only_while_a_game_runs_and_a_resume_deletes_it) {
     const auto pause = [](HandlerWorld& t) { t.world.Pause(true); };
     const auto resume = [](HandlerWorld& t) { t.world.Pause(false); };
     const LifeCase cases[] = {
-        {"paused in battle", [&](HandlerWorld& t) {
+        {"paused in battle",
+         [&](HandlerWorld& t) {
              start(t);
              pause(t);
-         }, storedText},
-        {"paused and resumed in battle", [&](HandlerWorld& t) {
+         },
+         storedText},
+        {"paused and resumed in battle",
+         [&](HandlerWorld& t) {
              start(t);
              pause(t);
              resume(t);
-         }, ""},
+         },
+         ""},
         {"paused in the lobby", [&](HandlerWorld& t) { pause(t); }, ""},
         {"paused after a win",
          [&](HandlerWorld& t) {
@@ -98,10 +102,12 @@ TEST(ExitGameRecord, is_stored_only_while_a_game_runs_and_a_resume_deletes_it) {
              pause(t);
          },
          ""},
-        {"disabled in battle", [&](HandlerWorld& t) {
+        {"disabled in battle",
+         [&](HandlerWorld& t) {
              start(t);
              t.object.SetActive(false);
-         }, storedText},
+         },
+         storedText},
         {"disabled in the lobby", [&](HandlerWorld& t) { t.object.SetActive(false); }, ""},
     };
     for (const LifeCase& life : cases) {
@@ -137,14 +143,14 @@ TEST(ExitGameRecord, a_stored_record_is_sent_at_the_next_start_as_texts_in_order
 
 TEST(ExitGameRecord, an_unreadable_record_is_logged_in_one_line_and_deleted_and_nothing_is_sent) {
     const char* unreadable[] = {
-        "{\"rows\":[{\"key\":\"level_number\"",              // cut short
-        "[]",                                                // not an object
-        "{\"rows\":{}}",                                     // rows not a list
-        "{}",                                                // no rows
-        "{\"rows\":[{\"key\":\"level_number\"}]}",           // a row without its value
-        "{\"rows\":[{\"key\":\"time\",\"value\":61}]}",      // a value that is not text
-        "{\"rows\":[[\"level_number\",\"4\"]]}",             // a row that is not an object
-        "{\"rows\":[{\"key\":[[[[[[[[[[1]]]]]]]]]]}]}",      // nested past any record
+        "{\"rows\":[{\"key\":\"level_number\"",               // cut short
+        "[]",                                                 // not an object
+        "{\"rows\":{}}",                                      // rows not a list
+        "{}",                                                 // no rows
+        "{\"rows\":[{\"key\":\"level_number\"}]}",            // a row without its value
+        "{\"rows\":[{\"key\":\"time\",\"value\":61}]}",       // a value that is not text
+        "{\"rows\":[[\"level_number\",\"4\"]]}",              // a row that is not an object
+        "{\"rows\":[{\"key\":[[[[[[[[[[1]]]]]]]]]]}]}",       // nested past any record
         "{\"rows\":[{\"key\":\"a\",\"value\":\"b\"}]} tail",  // text after the record
     };
     for (const char* text : unreadable) {
