@@ -147,6 +147,7 @@ TEST(ExitGameRecord, an_unreadable_record_is_logged_in_one_line_and_deleted_and_
         "[]",                                                 // not an object
         "{\"rows\":{}}",                                      // rows not a list
         "{}",                                                 // no rows
+        "{\"rows\":[]}",                                      // an empty list of rows
         "{\"rows\":[{\"key\":\"level_number\"}]}",            // a row without its value
         "{\"rows\":[{\"key\":\"time\",\"value\":61}]}",       // a value that is not text
         "{\"rows\":[[\"level_number\",\"4\"]]}",              // a row that is not an object
