@@ -8,8 +8,14 @@
 #include "battlefield/buildings/BuildingController.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/content-registry/EngineComponents.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/ContentTemplate.h"
+#include "engine/content/TemplateLibrary.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
@@ -21,6 +27,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/composition/GameComposition.h"
 #include "foundation/events/LevelEvents.h"
 #include "tests/battlefield/buildings/BattleServices.h"
 
@@ -146,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(SecondsAfterHit, HPBarFade,
 TEST_F(HPBars, follows_its_target_on_screen_after_each_camera_update) {
     BuildingController& building = Build(100.0f, {3.0f, 0.0f, 5.0f});
     HPBar& bar = OnlyBar();
-    for (const engine::Vector3 at : {engine::Vector3{3.0f, 0.0f, 5.0f}, engine::Vector3{-6.0f, 1.0f, 12.0f}}) {
+    for (const engine::Vector3 at :
+         {engine::Vector3{3.0f, 0.0f, 5.0f}, engine::Vector3{-6.0f, 1.0f, 12.0f}}) {
         building.GetTransform().SetPosition(at);
         world.Step();
         const engine::Vector3 expected = camera->WorldToScreenPoint(at + engine::Vector3{0.0f, bar.dy, 0.0f});
@@ -207,14 +215,43 @@ TEST_F(HPBars, a_bar_template_that_is_missing_or_has_no_bar_is_reported_and_skip
     engine::TemplateHandle empty;
     empty.path = "templates/ui/empty.json";
     empty.asset = std::make_shared<engine::ObjectTemplate>("empty", [](engine::GameObject&) {});
-    for (const Case& c : {Case{"unset", {}, "barPrefab is not set"},
-                          Case{"no bar", empty, "template has no HPBar"}}) {
+    for (const Case& c :
+         {Case{"unset", {}, "barPrefab is not set"}, Case{"no bar", empty, "template has no HPBar"}}) {
         SCOPED_TRACE(c.name);
         services.bars->barPrefab = c.prefab;
         log.Clear();
         Build(10.0f);
         EXPECT_TRUE(services.bars->Bars().empty());
         EXPECT_TRUE(log.Contains(c.expected)) << ::testing::PrintToString(log.Lines());
+    }
+}
+
+// The shipped bars: their parts are wired, and their curve shows a fresh bar and hides it by 5 s (an
+// unset curve reads 0 everywhere, which would hide every bar for good).
+TEST(ShippedHPBars, are_wired_and_fade_from_shown_to_hidden) {
+    engine::LogCapture log;
+    engine::World world;
+    engine::ComponentRegistry components;
+    engine::RegisterEngineComponents(components);
+    Composition::GameComposition().RegisterComponents(components);
+    const engine::ContentRoot root = engine::ContentRoot::SourceTree();
+    engine::TemplateLibrary templates{root, components, world.GetServices()};
+    engine::GameObject& canvas = world.GetSceneManager().StartScene().CreateRoot("Canvas");
+    for (const char* path :
+         {"templates/battle-ui/hp_bar_building.json", "templates/battle-ui/hp_bar_vehicle.json"}) {
+        SCOPED_TRACE(path);
+        const std::shared_ptr<const engine::ContentTemplate> made = templates.Load(path);
+        auto* bar = engine::Instantiate(*made, canvas.GetTransform()).GetComponent<HPBar>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->pointerRectTransform);
+        EXPECT_TRUE(bar->hp);
+        EXPECT_TRUE(bar->_canvasGroup);
+        EXPECT_GT(bar->dy, 0.0f);
+        EXPECT_GT(bar->_curve.Evaluate(0.0f), 0.9f);
+        EXPECT_EQ(bar->_curve.Evaluate(1.0f), 0.0f);
+        for (float t = 0.1f; t <= 1.0f; t += 0.1f) {
+            EXPECT_LE(bar->_curve.Evaluate(t), bar->_curve.Evaluate(t - 0.1f) + 1e-6f) << t;
+        }
     }
 }
 

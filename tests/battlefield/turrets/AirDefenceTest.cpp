@@ -21,7 +21,9 @@ namespace {
 class SilentAudio final : public engine::IAudioManager {
 public:
     void Play(std::string_view group, float) override { played.emplace_back(group); }
-    void PlayAt(std::string_view group, const engine::Vector3&, float) override { played.emplace_back(group); }
+    void PlayAt(std::string_view group, const engine::Vector3&, float) override {
+        played.emplace_back(group);
+    }
     void StopBus(std::string_view) override {}
     float MasterVolume() const override { return 1.0f; }
     void SetMasterVolume(float) override {}

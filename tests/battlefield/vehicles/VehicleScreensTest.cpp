@@ -69,7 +69,8 @@ TEST_P(VehicleScreens, a_vehicle_gets_its_arrow_and_bar_at_start_and_loses_both_
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, VehicleScreens,
-                         ::testing::Values(ScreensCase{"car", Kind::Car}, ScreensCase{"carrier", Kind::Carrier}),
+                         ::testing::Values(ScreensCase{"car", Kind::Car},
+                                           ScreensCase{"carrier", Kind::Carrier}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
