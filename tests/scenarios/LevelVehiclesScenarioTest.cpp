@@ -16,6 +16,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "foundation/configs/SceneConfig.h"
 #include "foundation/data/IPlayerDataController.h"
 #include "foundation/events/LevelEvents.h"
@@ -53,10 +54,12 @@ protected:
         engine::di::Scope& application = ApplicationScope(*game);
         environment = application.Resolve<Configs::SceneConfig>().environmentLevels.at(level).sceneName;
         auto& events = application.Resolve<LevelEvents>();
-        listening.push_back(events.OnWaveStart().Subscribe([this](const WaveData& wave) { started = wave.Index; }));
+        listening.push_back(
+            events.OnWaveStart().Subscribe([this](const WaveData& wave) { started = wave.Index; }));
         listening.push_back(events.OnWaveEnd().Subscribe([this](const WaveData&) { ++wavesEnded; }));
         listening.push_back(events.OnGameEnd().Subscribe([this](bool won) { (won ? wins : losses)++; }));
-        application.Resolve<Scripts::Infrastructure::IPlayerDataController>().Data().Level = static_cast<int>(level);
+        application.Resolve<Scripts::Infrastructure::IPlayerDataController>().Data().Level =
+            static_cast<int>(level);
         application.Resolve<Scripts::Infrastructure::ISceneController>().MoveToBattle();
         ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
         waves = Active<Scripts::Infrastructure::WavesController>(Scene()).at(0);
@@ -100,13 +103,13 @@ protected:
         }
     }
     // The enemy soldiers standing as roots of the level: those the carriers unloaded.
-    int Unloaded() const {
-        int count = 0;
+    std::vector<UnitController*> Unloaded() const {
+        std::vector<UnitController*> found;
         for (engine::GameObject* root : Scene().Roots()) {
-            const auto* unit = root->GetComponent<UnitController>();
-            count += unit && unit->IsHumanoid() && unit->Team() == Team::Enemies ? 1 : 0;
+            auto* unit = root->GetComponent<UnitController>();
+            if (unit && unit->IsHumanoid() && unit->Team() == Team::Enemies) found.push_back(unit);
         }
-        return count;
+        return found;
     }
 
     std::unique_ptr<dronegame::GameWorld> game;
@@ -135,7 +138,7 @@ TEST_P(EveryLevelsVehicles, drive_their_routes_unload_and_leave_the_level_winnab
         SCOPED_TRACE(wave);
         ASSERT_TRUE(Until([&] { return started == wave; }, 8.0)) << ::testing::PrintToString(log.Lines());
         Step();
-        const int unloadedBefore = Unloaded();
+        const std::size_t unloadedBefore = Unloaded().size();
         const auto waveCars = Active<EnemyCarController>(Scene());
         // Earlier waves' carriers stay on the field.
         std::vector<EnemySpawnerCarController*> waveCarriers;
@@ -169,7 +172,15 @@ TEST_P(EveryLevelsVehicles, drive_their_routes_unload_and_leave_the_level_winnab
             EXPECT_LE(carrier->DistanceToPoint(&carrier->pointToStay->GetTransform()),
                       carrier->stopDistance + 0.5f);
         }
-        EXPECT_EQ(Unloaded() - unloadedBefore, soldiers);
+        const std::vector<UnitController*> unloaded = Unloaded();
+        EXPECT_EQ(unloaded.size() - unloadedBefore, static_cast<std::size_t>(soldiers));
+        for (UnitController* soldier : unloaded) {
+            // Made up to the stop distance above or below the ground, each stands on it.
+            const auto* agent = soldier->GetComponent<engine::NavMeshAgent>();
+            EXPECT_TRUE(agent && agent->IsOnNavMesh())
+                << soldier->GetGameObject().Path() << " is off the mesh";
+            EXPECT_NEAR(soldier->GetTransform().Position().y, 0.0f, 0.5f) << soldier->GetGameObject().Path();
+        }
         cars += static_cast<int>(waveCars.size());
         carriers += static_cast<int>(waveCarriers.size());
 
@@ -205,7 +216,8 @@ TEST_F(LevelVehicles, a_turret_fires_at_allies_within_its_range_once_every_coold
         if (unit->Team() == Team::Player) allies.push_back(unit);
     }
     ASSERT_GE(allies.size(), 2u);
-    const engine::Vector3 eye = turret->GetComponentInChildren<Scripts::Units::UnitDetector>()->GetTransform().Position();
+    const engine::Vector3 eye =
+        turret->GetComponentInChildren<Scripts::Units::UnitDetector>()->GetTransform().Position();
     const engine::Vector3 towardsAllies = (allies[0]->GetTransform().Position() - eye).Normalized();
     // On the ground at `reach` (3-D) from the turret's detector, on the allies' side of it.
     const auto standAt = [&](UnitController& unit, float reach) {
