@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battlefield/buildings/BuildingController.h"
+#include "battlefield/buildings/BuildingLevelEndConditionScript.h"
 #include "battlefield/soldiers/HumanoidBehavior.h"
 #include "battlefield/turrets/TurretController.h"
 #include "battlefield/units/UnitController.h"
@@ -255,6 +256,59 @@ TEST_F(LevelVehicles, a_turret_fires_at_allies_within_its_range_once_every_coold
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelsVehicles, ::testing::Range<std::size_t>(0, 8));
+
+class DefenceLevels : public LevelVehicles, public ::testing::WithParamInterface<std::size_t> {};
+
+// The protected building of a defence level: a car's wreck blowing up beside it kills a soldier standing
+// there but leaves the building whole; its own fall loses the level at once, and nothing follows.
+TEST_P(DefenceLevels, are_lost_when_the_protected_building_falls_but_not_by_a_wreck_beside_it) {
+    ToLevel(GetParam());
+    SCOPED_TRACE(environment);
+    ASSERT_FALSE(
+        ApplicationScope(*game).Resolve<Configs::SceneConfig>().environmentLevels.at(GetParam()).isAttack);
+    const auto guards = Active<Scripts::Building::BuildingLevelEndConditionScript>(Scene());
+    ASSERT_EQ(guards.size(), 1u);
+    Scripts::Building::BuildingController& building = *guards[0]->buildingController;
+    // Wave after wave until one brings a car.
+    EnemyCarController* car = nullptr;
+    for (int wave = 0; car == nullptr && wave < static_cast<int>(waves->Waves().size()); ++wave) {
+        ASSERT_TRUE(Until([&] { return started == wave; }, 8.0)) << ::testing::PrintToString(log.Lines());
+        Step();
+        const auto cars = Active<EnemyCarController>(Scene());
+        if (!cars.empty())
+            car = cars.front();
+        else
+            KillEnemiesButCarriers();
+    }
+    ASSERT_NE(car, nullptr) << "a defence level without a car";
+    UnitController* bystander = nullptr;
+    for (auto* unit : Active<UnitController>(Scene())) {
+        if (unit->Team() == Team::Enemies && unit->IsHumanoid() && !unit->IsDead()) bystander = unit;
+    }
+    ASSERT_NE(bystander, nullptr);
+    const engine::Vector3 beside = building.GetTransform().Position() + engine::Vector3{5.0f, 0.0f, 0.0f};
+    car->GetTransform().SetPosition(beside);
+    bystander->GetTransform().SetPosition(beside + engine::Vector3{0.0f, 0.0f, 2.0f});
+    Step();
+    const float health = building.HP();
+    UnitController& carBody = *car->GetComponent<UnitController>();
+    carBody.GetDamage({}, carBody.HP() + 1.0f, false);
+    EXPECT_TRUE(bystander->IsDead()) << "the wreck blast reached nothing";
+    EXPECT_FLOAT_EQ(building.HP(), health);
+    EXPECT_EQ(losses, 0);
+
+    building.GetDamage({}, building.HP() + 1.0f, false);
+    EXPECT_EQ(losses, 1);
+    const int ended = wavesEnded;
+    KillEnemiesButCarriers();
+    for (int frame = 0; frame < 60 * 5; ++frame) Step();
+    EXPECT_EQ(losses, 1);
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(wavesEnded, ended) << "a wave ended after the battle was lost";
+}
+
+// The defence missions in the shipped order.
+INSTANTIATE_TEST_SUITE_P(Shipped, DefenceLevels, ::testing::Values(1, 4, 6));
 
 }  // namespace
 }  // namespace Game::Scenarios::Testing
