@@ -104,7 +104,8 @@ TEST_P(MarkerFollowing, a_marker_closes_frame_time_times_twenty_of_the_gap_and_n
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, MarkerFollowing,
-                         ::testing::Values(FollowCase{"sixty_per_second_moves_a_third", 1.0 / 60.0, 1.0f / 3.0f},
+                         ::testing::Values(FollowCase{"sixty_per_second_moves_a_third", 1.0 / 60.0,
+                                                      1.0f / 3.0f},
                                            FollowCase{"a_twentieth_jumps_onto_the_target", 0.05, 1.0f},
                                            FollowCase{"a_tenth_jumps_onto_the_target", 0.1, 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -213,10 +214,8 @@ TEST_F(MarkerFixture, a_marker_whose_rocket_never_hits_stays_until_the_next_batt
 }
 
 TEST_F(MarkerFixture, a_template_without_a_marker_is_reported_and_leaves_nothing_behind) {
-    panel->targetPointerPrefab.asset =
-        std::make_shared<engine::ObjectTemplate>("Bare", [](engine::GameObject& root) {
-            root.AddComponent<engine::RectTransform>();
-        });
+    panel->targetPointerPrefab.asset = std::make_shared<engine::ObjectTemplate>(
+        "Bare", [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
     engine::LogCapture log;
     panel->StartTargetAcquisition();
     EXPECT_EQ(panel->CurrentPoint(), nullptr);
