@@ -11,7 +11,8 @@
 namespace Game::Scripts::Drone {
 
 void EnemyCameraDetector::DescribeFields(engine::FieldTable<EnemyCameraDetector>& t) {
-    t.Field("_mask", &EnemyCameraDetector::_mask);
+    t.Field("_mask", &EnemyCameraDetector::_mask)
+        .Field("_targetRayIgnores", &EnemyCameraDetector::_targetRayIgnores);
 }
 
 void EnemyCameraDetector::Construct(Infrastructure::ILevelUnitsContainer& unitsContainer,
@@ -35,8 +36,9 @@ void EnemyCameraDetector::Update() {
 
 Units::IDamageble* EnemyCameraDetector::GetTarget() {
     engine::ColliderHit hit;
-    // Every layer but the enemies' own, and never the layer rays ignore.
-    if (_unitsContainer == nullptr || !CastViewRay(~_mask & engine::LayerMask::DefaultRaycastLayers(), hit)) {
+    // Every layer but the enemies' own and those said, and never the layer rays ignore.
+    const engine::LayerMask layers = ~(_mask | _targetRayIgnores) & engine::LayerMask::DefaultRaycastLayers();
+    if (_unitsContainer == nullptr || !CastViewRay(layers, hit)) {
         return nullptr;
     }
     return _unitsContainer->NearestTarget(Units::Team::Enemies, hit.point);

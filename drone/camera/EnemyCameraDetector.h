@@ -32,8 +32,10 @@ public:
     // Recomputed every frame.
     bool IsTargetInFocus() const { return isTargetInFocus; }
 
-    // Authored with the scene: the layers whose objects count as an enemy in focus.
+    // Authored with the scene: the layers whose objects count as an enemy in focus, and the layers the
+    // target ray passes through besides them (bullets, rockets, sensor triggers), since rays hit triggers.
     engine::LayerMask _mask;
+    engine::LayerMask _targetRayIgnores;
     bool isTargetInFocus = false;
 
 protected:

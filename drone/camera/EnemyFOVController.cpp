@@ -21,6 +21,8 @@ void EnemyFOVController::DescribeFields(engine::FieldTable<EnemyFOVController>& 
 
 void EnemyFOVController::Start() {
     if (engine::VirtualCamera* camera = _camera.Get()) _startFov = camera->FieldOfView();
+    _base = _startFov;
+    _lastSet = _startFov;
 }
 
 void EnemyFOVController::Update() {
@@ -37,7 +39,9 @@ void EnemyFOVController::Update() {
     }
     _timer += detector->IsTargetInFocus() ? DeltaTime() : -DeltaTime();
     _timer = std::clamp(_timer, 0.0f, dt);
-    camera->SetFieldOfView(_startFov + _curve.Evaluate(_timer / dt) * _curveDX);
+    if (camera->FieldOfView() != _lastSet) _base = camera->FieldOfView();
+    _lastSet = _base + _curve.Evaluate(_timer / dt) * _curveDX;
+    camera->SetFieldOfView(_lastSet);
 }
 
 }  // namespace Game::Scripts::Drone

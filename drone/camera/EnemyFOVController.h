@@ -1,8 +1,9 @@
 #pragma once
 
 // Eases a virtual camera's field of view while an enemy is under the centre of the view: a timer runs
-// up to `dt` seconds while one is in focus and back down otherwise, and the field of view is the
-// starting one plus the curve at timer / dt times `_curveDX`.
+// up to `dt` seconds while one is in focus and back down otherwise, and the field of view is its base
+// plus the curve at timer / dt times `_curveDX`. The base is the starting field of view until something
+// else (the zoom) sets another, so the easing adds to the zoom instead of undoing it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -42,6 +43,10 @@ protected:
 private:
     float _startFov = 0.0f;
     float _timer = 0.0f;
+    // The field of view without the easing, and the value last set: a camera showing another value
+    // was set by someone else, and that value is the new base.
+    float _base = 0.0f;
+    float _lastSet = 0.0f;
     bool _reported = false;
 };
 

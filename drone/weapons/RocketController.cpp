@@ -45,12 +45,13 @@ RocketController::~RocketController() = default;
 
 void RocketController::Construct(
     Infrastructure::LevelEvents& levelEvents, Infrastructure::IPlayerDataController& dataController,
-    UI::TargetAcquisitionPanel& acquisitionPanel, UI::DroneGameplayScreen& screen, EnemyCameraDetector& detector,
-    const Configs::PlayerConfig& config, Infrastructure::ILevelUnitsContainer& container,
-    const Configs::DronesConfig& dronesConfig, Infrastructure::IVibrationController& vibrationController,
-    UI::BetweenWavesScreen& betweenWavesScreen, Infrastructure::ISoundController& soundController,
-    ImpulseController& impulseController, engine::IAudioManager& audioManager, engine::Camera& mainCamera,
-    const engine::Time& time, engine::Random& random, engine::di::Resolver& resolver) {
+    UI::TargetAcquisitionPanel& acquisitionPanel, UI::DroneGameplayScreen& screen,
+    EnemyCameraDetector& detector, const Configs::PlayerConfig& config,
+    Infrastructure::ILevelUnitsContainer& container, const Configs::DronesConfig& dronesConfig,
+    Infrastructure::IVibrationController& vibrationController, UI::BetweenWavesScreen& betweenWavesScreen,
+    Infrastructure::ISoundController& soundController, ImpulseController& impulseController,
+    engine::IAudioManager& audioManager, engine::Camera& mainCamera, const engine::Time& time,
+    engine::Random& random, engine::di::Resolver& resolver) {
     _levelEvents = &levelEvents;
     _dataController = &dataController;
     _acquisitionPanel = acquisitionPanel;
@@ -102,14 +103,15 @@ void RocketController::SetupBehaviour() {
     using Brisko::Fsm::State;
     _fsm = std::make_unique<Brisko::Fsm::FSM>();
     const auto aiming = State::Simple(
-        AimingStateName, {}, [this] { AimingUpdate(); }, [this] { _soundController->StopRocketStateSounds(); });
+        AimingStateName, {}, [this] { AimingUpdate(); },
+        [this] { _soundController->StopRocketStateSounds(); });
     const auto shoot = State::Simple(
         ShootStateName, [this] { Shoot(); }, {}, [this] { ShootExit(); });
     const auto waiting = State::Simple(
-        WaitingStateName, [this] { _acquisitionPanel->StopTargetAcquisition(); }, [this] { CountdownUpdate(); },
-        {});
-    const auto recharge =
-        State::Simple(RechargeStateName, [this] { _timer = _rechargeTime; }, [this] { CountdownUpdate(); }, {});
+        WaitingStateName, [this] { _acquisitionPanel->StopTargetAcquisition(); },
+        [this] { CountdownUpdate(); }, {});
+    const auto recharge = State::Simple(
+        RechargeStateName, [this] { _timer = _rechargeTime; }, [this] { CountdownUpdate(); }, {});
 
     auto& states = _fsm->StatesCollection();
     states.Add(aiming).Add(shoot).Add(waiting).Add(recharge);
@@ -153,6 +155,12 @@ void RocketController::InitializeConstants() {
         engine::Log::Error("RocketController: AmmoPerShoot " + std::to_string(_ammoPerShootValue) +
                            " is outside 1..4; using the nearest");
         _ammoPerShootValue = std::clamp(_ammoPerShootValue, 1, mostRocketsPerSalvo);
+    }
+    for (float* time : {&_aimingTime, &_rechargeTime}) {
+        if (!(*time > 0.0f)) {
+            engine::Log::Error("RocketController: the lock and recharge times must be above 0; using 1 s");
+            *time = 1.0f;
+        }
     }
 }
 
@@ -260,7 +268,8 @@ void RocketController::Shoot() {
     try {
         for (int i = 0; i < _ammoPerShootValue; ++i) LaunchRocket(static_cast<std::size_t>(i));
     } catch (const std::exception& error) {
-        engine::Log::Error("RocketController on '" + GetGameObject().Path() + "': the salvo failed: " + error.what());
+        engine::Log::Error("RocketController on '" + GetGameObject().Path() +
+                           "': the salvo failed: " + error.what());
     }
     _soundController->StopRocketStateSounds();
 }
@@ -271,8 +280,8 @@ void RocketController::LaunchRocket(std::size_t index) {
     if (!_config->rocketPrefab.IsSet()) throw std::runtime_error("playerConfig.rocketPrefab is not set");
     if (!_camera) throw std::runtime_error("the main camera is gone");
 
-    engine::GameObject& made = _scope->Instantiate(_config->rocketPrefab.Factory(), place->GetTransform().Position(),
-                                                   engine::Quaternion::identity);
+    engine::GameObject& made = _scope->Instantiate(
+        _config->rocketPrefab.Factory(), place->GetTransform().Position(), engine::Quaternion::identity);
     Rocket* rocket = made.GetComponent<Rocket>();
     if (rocket == nullptr) {
         engine::Destroy(made);
@@ -304,7 +313,8 @@ void RocketController::LaunchRocket(std::size_t index) {
 
 void RocketController::OnRocketHit(const HitData& hit) {
     _vibrationController->Vibrate(engine::HapticKind::SoftImpact);
-    if (_rocket != nullptr && _rocket->exploreSound.IsSet()) _audioManager->Play(_rocket->exploreSound.path, 1.0f);
+    if (_rocket != nullptr && _rocket->exploreSound.IsSet())
+        _audioManager->Play(_rocket->exploreSound.path, 1.0f);
     _onHit.Execute(hit.point);
     _levelEvents->OnPlayerHit().Execute(hit);
     if (ImpulseController* impulses = _impulseController.Get()) impulses->InvokeShake(ImpulseType::Rocket);

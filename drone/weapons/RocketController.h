@@ -72,11 +72,13 @@ public:
     RocketController();
     ~RocketController() override;
 
-    void Construct(Infrastructure::LevelEvents& levelEvents, Infrastructure::IPlayerDataController& dataController,
+    void Construct(Infrastructure::LevelEvents& levelEvents,
+                   Infrastructure::IPlayerDataController& dataController,
                    UI::TargetAcquisitionPanel& acquisitionPanel, UI::DroneGameplayScreen& screen,
                    EnemyCameraDetector& detector, const Configs::PlayerConfig& config,
                    Infrastructure::ILevelUnitsContainer& container, const Configs::DronesConfig& dronesConfig,
-                   Infrastructure::IVibrationController& vibrationController, UI::BetweenWavesScreen& betweenWavesScreen,
+                   Infrastructure::IVibrationController& vibrationController,
+                   UI::BetweenWavesScreen& betweenWavesScreen,
                    Infrastructure::ISoundController& soundController, ImpulseController& impulseController,
                    engine::IAudioManager& audioManager, engine::Camera& mainCamera, const engine::Time& time,
                    engine::Random& random, engine::di::Resolver& resolver);

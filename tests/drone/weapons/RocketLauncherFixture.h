@@ -126,7 +126,8 @@ protected:
         engine::GameObject& shakes = scene.CreateRoot("Impulses");
         impulses = &shakes.AddComponent<ImpulseController>();
         for (int kind = 0; kind <= static_cast<int>(ImpulseType::Rocket); ++kind) {
-            impulses->_sources.emplace_back(&shakes.CreateChild("Shake").AddComponent<engine::ImpulseSource>());
+            impulses->_sources.emplace_back(
+                &shakes.CreateChild("Shake").AddComponent<engine::ImpulseSource>());
         }
 
         engine::GameObject& ground = scene.CreateRoot("Ground");
@@ -200,7 +201,8 @@ protected:
         }
         rocket.exploreSound.path = "rocketBoom";
         rocket.ViewPrefab.path = "templates/rockets/model.json";
-        rocket.ViewPrefab.asset = std::make_shared<engine::ObjectTemplate>("Model", [](engine::GameObject&) {});
+        rocket.ViewPrefab.asset =
+            std::make_shared<engine::ObjectTemplate>("Model", [](engine::GameObject&) {});
         dronesConfig.rocketsData = {rocket};
     }
 
@@ -228,7 +230,8 @@ protected:
         gameplay->Initialize();
         launcher->OnShoot().Subscribe(canvasObject, [this] { ++launched; });
         launcher->OnHit().Subscribe(canvasObject, [this](engine::Vector3 at) { explosions.push_back(at); });
-        levelEvents.OnPlayerHit().Subscribe(canvasObject, [this](const HitData& hit) { reported.push_back(hit); });
+        levelEvents.OnPlayerHit().Subscribe(canvasObject,
+                                            [this](const HitData& hit) { reported.push_back(hit); });
         world.Step();
         if (select) hud->OnSwitchDroneWeaponType().Execute(DroneWeaponType::Rocket);
         return *launcher;
@@ -259,21 +262,23 @@ protected:
     std::vector<Rocket*> Rockets() {
         std::vector<Rocket*> found;
         for (engine::GameObject* root : world.GetSceneManager().StartScene().Roots()) {
-            if (auto* rocket = root->GetComponent<Rocket>(); rocket && !rocket->IsDead()) found.push_back(rocket);
+            if (auto* rocket = root->GetComponent<Rocket>(); rocket && !rocket->IsDead())
+                found.push_back(rocket);
         }
         return found;
     }
 
     std::shared_ptr<const engine::ObjectTemplate> rocketTemplate;
     engine::TemplateHandle RocketTemplate() {
-        rocketTemplate = std::make_shared<const engine::ObjectTemplate>("RocketBody", [](engine::GameObject& root) {
-            root.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-            auto& sphere = root.AddComponent<engine::SphereCollider>();
-            sphere.SetRadius(0.1f);
-            sphere.SetIsTrigger(true);
-            root.CreateChild("Detector").AddComponent<Units::UnitDetector>();
-            root.AddComponent<Rocket>();
-        });
+        rocketTemplate =
+            std::make_shared<const engine::ObjectTemplate>("RocketBody", [](engine::GameObject& root) {
+                root.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+                auto& sphere = root.AddComponent<engine::SphereCollider>();
+                sphere.SetRadius(0.1f);
+                sphere.SetIsTrigger(true);
+                root.CreateChild("Detector").AddComponent<Units::UnitDetector>();
+                root.AddComponent<Rocket>();
+            });
         engine::TemplateHandle handle;
         handle.path = "templates/rockets/test.json";
         handle.asset = rocketTemplate;

@@ -39,7 +39,8 @@ TEST_P(LockTimes, a_one_second_lock_takes_one_second_of_real_time_whatever_the_t
     RocketController& rockets = ArmedLauncher();
     // Out of view until the launcher aims, so the lock starts from nothing.
     enemy->GetTransform().SetPosition({60, 1, 20});
-    ASSERT_GT(FramesUntil([&] { return rockets.CurrentStateName() == "Aiming" && rockets.Timer() <= 0.0f; }), 0);
+    ASSERT_GT(FramesUntil([&] { return rockets.CurrentStateName() == "Aiming" && rockets.Timer() <= 0.0f; }),
+              0);
     world.GetTime().SetTimeScale(GetParam().timeScale);
     int completed = 0;
     rockets.OnTargetAcquisitionEnd().Subscribe(canvasObject, [&] { ++completed; });
@@ -86,7 +87,8 @@ TEST_P(Salvos, salvos_spend_the_wave_rockets_and_five_seconds_after_the_wave_end
     EXPECT_EQ(wavesScreen->CanBuyNewRockets(), false);
 
     for (int attempt = 0; attempt < c.attempts; ++attempt) {
-        ASSERT_GT(FramesUntil([&] { return rockets.CurrentStateName() == "Aiming" && rockets.Timer() >= 1.0f; }), 0)
+        ASSERT_GT(
+            FramesUntil([&] { return rockets.CurrentStateName() == "Aiming" && rockets.Timer() >= 1.0f; }), 0)
             << "no lock before attempt " << attempt;
         FireSalvo();
     }
@@ -98,8 +100,9 @@ TEST_P(Salvos, salvos_spend_the_wave_rockets_and_five_seconds_after_the_wave_end
     EXPECT_EQ(rockets.IsWaiting(), c.emptied);
     if (!c.emptied) {
         // The short salvo launched nothing and the launcher went on recharging and locking.
-        EXPECT_GT(FramesUntil([&] { return rockets.CurrentStateName() == "Aiming" && rockets.Timer() >= 1.0f; }),
-                  0);
+        EXPECT_GT(
+            FramesUntil([&] { return rockets.CurrentStateName() == "Aiming" && rockets.Timer() >= 1.0f; }),
+            0);
     }
 
     levelEvents.OnWaveEnd().Execute(Infrastructure::WaveData{});
@@ -113,12 +116,13 @@ TEST_P(Salvos, salvos_spend_the_wave_rockets_and_five_seconds_after_the_wave_end
 
 INSTANTIATE_TEST_SUITE_P(Table, Salvos,
                          ::testing::Values(SalvoCase{"six_in_pairs_empty_after_three", 6, 2, 3, 6, 0, true},
-                                           SalvoCase{"five_in_pairs_leave_one_no_salvo_can_use", 5, 2, 3, 4, 1,
-                                                     false},
+                                           SalvoCase{"five_in_pairs_leave_one_no_salvo_can_use", 5, 2, 3, 4,
+                                                     1, false},
                                            SalvoCase{"one_quad_then_nothing", 4, 4, 1, 4, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LauncherFixture, a_salvo_leaves_the_fire_points_homes_on_the_target_with_offsets_after_the_first_and_hits) {
+TEST_F(LauncherFixture,
+       a_salvo_leaves_the_fire_points_homes_on_the_target_with_offsets_after_the_first_and_hits) {
     LauncherParameters parameters;
     parameters.ammoValue = 8;
     parameters.ammoPerShoot = 4;
@@ -229,11 +233,13 @@ TEST_F(LauncherFixture, a_salvo_that_fails_is_logged_and_the_launcher_recharges_
     EXPECT_EQ(rockets.CurrentAmmo(), 6);
     const auto lines = log.Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find("the salvo failed") != std::string::npos && line.find("has no Rocket") != std::string::npos;
+        return line.find("the salvo failed") != std::string::npos &&
+               line.find("has no Rocket") != std::string::npos;
     })) << ::testing::PrintToString(lines);
 }
 
-TEST_F(LauncherFixture, another_weapon_drops_the_marker_and_the_lock_decays_on_scaled_time_until_it_comes_back) {
+TEST_F(LauncherFixture,
+       another_weapon_drops_the_marker_and_the_lock_decays_on_scaled_time_until_it_comes_back) {
     RocketController& rockets = ArmedLauncher();
     FramesUntil([&] { return rockets.Timer() >= 1.0f; });
     ASSERT_NE(panel->CurrentPoint(), nullptr);
@@ -264,9 +270,13 @@ TEST_F(LauncherFixture, the_field_of_view_eases_along_the_curve_while_an_enemy_i
     EXPECT_NEAR(virtualCamera.FieldOfView(), 50.0f, 0.6f);
     Seconds(1.0);
     EXPECT_FLOAT_EQ(virtualCamera.FieldOfView(), 40.0f);
+    // The zoom sets its own field of view: the easing applies on top of it, not over it.
+    virtualCamera.SetFieldOfView(30.0f);
+    Seconds(0.25);
+    EXPECT_FLOAT_EQ(virtualCamera.FieldOfView(), 10.0f);
     enemy->GetTransform().SetPosition({60, 1, 20});
     Seconds(1.0);
-    EXPECT_FLOAT_EQ(virtualCamera.FieldOfView(), 60.0f);
+    EXPECT_FLOAT_EQ(virtualCamera.FieldOfView(), 30.0f);
 }
 
 }  // namespace
