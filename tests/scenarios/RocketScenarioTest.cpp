@@ -60,7 +60,8 @@ TEST_F(ScenarioFixture, a_lock_on_an_enemy_then_a_held_fire_area_sends_a_salvo_t
     UnitController* target = nullptr;
     for (int frame = 0; frame < 60 && target == nullptr; ++frame) {
         for (UnitController* unit : AllOf<UnitController>(*environmentScene)) {
-            if (unit->Team() == Team::Enemies && !unit->IsDead() && unit->GetGameObject().ActiveInHierarchy()) {
+            if (unit->Team() == Team::Enemies && !unit->IsDead() &&
+                unit->GetGameObject().ActiveInHierarchy()) {
                 target = unit;
                 break;
             }
@@ -78,12 +79,11 @@ TEST_F(ScenarioFixture, a_lock_on_an_enemy_then_a_held_fire_area_sends_a_salvo_t
     int launched = 0;
     int hits = 0;
     bool markerShown = false;
-    const engine::DisposablePtr locking = launcher.OnTargetAcquisitionEnd().Subscribe([&locked] { ++locked; });
+    const engine::DisposablePtr locking =
+        launcher.OnTargetAcquisitionEnd().Subscribe([&locked] { ++locked; });
     const engine::DisposablePtr counting = launcher.OnShoot().Subscribe([&launched] { ++launched; });
-    const engine::DisposablePtr hitting =
-        levelEvents.OnPlayerHit().Subscribe([&hits](const Scripts::Drone::HitData& hit) {
-            hits += hit.NumberOfTargets > 0 ? 1 : 0;
-        });
+    const engine::DisposablePtr hitting = levelEvents.OnPlayerHit().Subscribe(
+        [&hits](const Scripts::Drone::HitData& hit) { hits += hit.NumberOfTargets > 0 ? 1 : 0; });
     const float startHp = target->HP();
     const auto keepInView = [&] {
         const engine::Vector3 chest = target->GetTransform().Position() + engine::Vector3{0, 1, 0};
@@ -97,7 +97,8 @@ TEST_F(ScenarioFixture, a_lock_on_an_enemy_then_a_held_fire_area_sends_a_salvo_t
         world.Step();
         markerShown = markerShown || panel.CurrentPoint() != nullptr;
     }
-    ASSERT_GT(locked, 0) << "no lock after " << frames << " frames\n" << ::testing::PrintToString(log.Lines());
+    ASSERT_GT(locked, 0) << "no lock after " << frames << " frames\n"
+                         << ::testing::PrintToString(log.Lines());
     EXPECT_TRUE(markerShown);
     EXPECT_TRUE(hud.rocketDragHandler->GetGameObject().ActiveSelf());
 

@@ -171,6 +171,27 @@ TEST_F(LauncherFixture,
     EXPECT_FALSE(marker);
 }
 
+TEST_F(LauncherFixture, after_a_salvo_the_fire_area_hides_so_the_next_one_needs_a_full_lock_and_a_new_press) {
+    RocketController& rockets = ArmedLauncher();
+    ASSERT_GT(FramesUntil([&] { return rockets.Timer() >= 1.0f; }), 0);
+    Hold(true);
+    ASSERT_GT(FramesUntil([&] { return launched > 0; }), 0);
+    Frames(1);
+    EXPECT_FALSE(hud->rocketDragHandler->GetGameObject().ActiveSelf());
+    EXPECT_LT(hud->rocketCooldownSlider->FillAmount(), 1.0f);
+    EXPECT_FALSE(hud->rocketDragHandler->isDown);
+
+    // Recharged and locked again: the area shows, but nothing leaves until it is pressed anew.
+    ASSERT_GT(FramesUntil([&] { return rockets.CurrentStateName() == "Aiming" && rockets.Timer() >= 1.0f; }),
+              0);
+    Frames(4);
+    EXPECT_TRUE(hud->rocketDragHandler->GetGameObject().ActiveSelf());
+    EXPECT_EQ(launched, 2);
+    Hold(true);
+    Frames(1);
+    EXPECT_EQ(launched, 4);
+}
+
 TEST_F(LauncherFixture, looking_away_lowers_the_lock_without_resetting_it_and_the_marker_goes_only_at_zero) {
     RocketController& rockets = ArmedLauncher();
     FramesUntil([&] { return rockets.Timer() >= 0.5f; });
