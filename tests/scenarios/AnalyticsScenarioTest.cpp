@@ -63,7 +63,8 @@ protected:
 
     // The events of the battle itself: a new player's tutorial reports its steps besides them.
     static std::vector<DeliveredEvent> WithoutTutorialSteps(std::vector<DeliveredEvent> events) {
-        std::erase_if(events, [](const DeliveredEvent& event) { return event.name.rfind("tutorial_", 0) == 0; });
+        std::erase_if(events,
+                      [](const DeliveredEvent& event) { return event.name.rfind("tutorial_", 0) == 0; });
         return events;
     }
 
@@ -195,6 +196,8 @@ Json AdWatch(const std::string& placement, const std::string& result, bool conne
 }
 
 TEST_F(AnalyticsCatalogue, every_event_reaches_the_file_with_its_keys_in_order_and_its_values) {
+    // A player at the fourth level is past the in-battle tutorial; its steps are sent below as it sends them.
+    SeedFinishedTutorial();
     std::filesystem::create_directories(DataDirectory());
     engine::testing::WriteWholeFile(DataDirectory() / "sdk-accounts.json", AdAccounts());
     constexpr int level = 3;  // the fourth level: the second drone and the third gun are open
@@ -234,7 +237,7 @@ TEST_F(AnalyticsCatalogue, every_event_reaches_the_file_with_its_keys_in_order_a
         // The special rocket has no weapon yet: the HUD's switch stands for its use.
         Application().Resolve<UI::DroneGameplayScreen>().OnSwitchDroneWeaponType().Execute(
             Scripts::Drone::DroneWeaponType::SpecialRocket);
-        // The tutorials are not built yet: their calls as they will make them.
+        // A tutorial step, as the in-battle tutorial reports it.
         auto& analytics = Application().Resolve<IAnalyticsController>();
         analytics.TutorialStartEvent("Tutorial_Level_1_Game_Step_RocketSwitch");
         analytics.TutorialEndEvent("Tutorial_Level_1_Game_Step_RocketSwitch");
@@ -427,6 +430,7 @@ TEST_F(AnalyticsScenario, a_pause_in_the_lobby_stores_nothing_and_an_unreadable_
 // The first level won wave by wave: each wave reports its start and one win, numbered in its name, and
 // the won game's end sends nothing more.
 TEST_F(AnalyticsCatalogue, a_level_won_wave_by_wave_reports_each_wave_once_and_nothing_at_its_end) {
+    SeedFinishedTutorial();
     game = Boot();
     ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
     Scenes().MoveToBattle();

@@ -58,7 +58,9 @@ protected:
     }
 
     // The battle starts: the HUD opens (its open start now, its open end after its fade).
-    void OpenHud() { Fire([this] { hud->Open(); }); }
+    void OpenHud() {
+        Fire([this] { hud->Open(); });
+    }
     // An event raised as the game raises it: inside the world, so its handlers may start delays and tweens.
     void Fire(const std::function<void()>& raise) {
         const auto current = world.MakeCurrent();
@@ -162,8 +164,8 @@ TEST_P(KamikazeCharges, the_kamikaze_stage_gives_at_least_one_charge_and_keeps_e
     EXPECT_EQ(data.Charges(DroneWeaponType::SpecialRocket), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owned, KamikazeCharges, ::testing::Values(ChargeCase{0, 1}, ChargeCase{1, 1},
-                                                                   ChargeCase{4, 4}));
+INSTANTIATE_TEST_SUITE_P(Owned, KamikazeCharges,
+                         ::testing::Values(ChargeCase{0, 1}, ChargeCase{1, 1}, ChargeCase{4, 4}));
 
 TEST_F(TutorialFixture, the_kamikaze_stage_slows_the_game_until_the_special_rocket_is_chosen) {
     TutorialController& t = StartedTutorial(2);
