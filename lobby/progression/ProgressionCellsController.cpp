@@ -50,7 +50,8 @@ void ProgressionCellsController::Start() {
             Clear();
             return;
         }
-        if (missionNumber) missionNumber->SetText("level " + std::to_string(_dataController->Data().Level + 1));
+        if (missionNumber)
+            missionNumber->SetText("level " + std::to_string(_dataController->Data().Level + 1));
         CreateCells();
     });
 }
@@ -62,8 +63,9 @@ void ProgressionCellsController::CreateCells() {
     const ProgressionRange range = ProgressionRange::For(_rewardLevels, level);
     if (range.cellCount <= 0) return;
     if (range.cellCount > MaxCells) {
-        engine::Log::Error(where + ": " + std::to_string(range.cellCount) + " levels up to the next free drone, at most " +
-                           std::to_string(MaxCells) + " are shown; no strip");
+        engine::Log::Error(where + ": " + std::to_string(range.cellCount) +
+                           " levels up to the next free drone, at most " + std::to_string(MaxCells) +
+                           " are shown; no strip");
         return;
     }
     if (!cellPrefab.IsSet() || !root) {
@@ -85,13 +87,15 @@ void ProgressionCellsController::CreateCells() {
         const int end = range.first + range.cellCount;
         for (int k = range.first; k < end && k < static_cast<int>(levels.size()); ++k) {
             if (k >= 0 && levels[static_cast<std::size_t>(k)].isAttack) {
-                if (ProgressionCell* cell = _cells[static_cast<std::size_t>(k - range.first)].Get()) cell->FillAttack();
+                if (ProgressionCell* cell = _cells[static_cast<std::size_t>(k - range.first)].Get())
+                    cell->FillAttack();
             }
         }
     }
     if (ProgressionCell* last = _cells.back().Get()) {
         const Configs::DroneData& drone = _droneDataset[static_cast<std::size_t>(range.next)];
-        last->FillEndProgression(drone.ProgressionSprite.IsSet() ? drone.ProgressionSprite.Get() : engine::Sprite{});
+        last->FillEndProgression(drone.ProgressionSprite.IsSet() ? drone.ProgressionSprite.Get()
+                                                                 : engine::Sprite{});
         last->DisableLine();
     }
 }
@@ -105,7 +109,8 @@ void ProgressionCellsController::FillIndex(int index) {
             cell->OpenCell(WaveCellState::Done);
         } else if (position == index) {
             cell->OpenCell(WaveCellState::Current);
-            if (auto* rect = cell->GetGameObject().GetComponent<engine::RectTransform>()) rect->SetSizeDelta({100.0f, 100.0f});
+            if (auto* rect = cell->GetGameObject().GetComponent<engine::RectTransform>())
+                rect->SetSizeDelta({100.0f, 100.0f});
         } else {
             cell->OpenCell(WaveCellState::NotAvailable);
         }

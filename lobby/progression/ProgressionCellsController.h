@@ -38,7 +38,8 @@ public:
 
     static void DescribeFields(engine::FieldTable<ProgressionCellsController>& t);
 
-    void Construct(const Configs::DronesConfig& dronesConfig, Scripts::Infrastructure::LevelEvents& levelEvents,
+    void Construct(const Configs::DronesConfig& dronesConfig,
+                   Scripts::Infrastructure::LevelEvents& levelEvents,
                    Scripts::Infrastructure::IPlayerDataController& dataController,
                    const Configs::SceneConfig& sceneConfig);
 

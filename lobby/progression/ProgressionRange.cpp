@@ -25,7 +25,8 @@ ProgressionRange ProgressionRange::For(const std::vector<int>& rewardLevels, int
     if (range.next < 0) range.next = std::min(range.start + 1, count - 1);
     range.first = rewardLevels[static_cast<std::size_t>(range.start)];
     // In 64 bits: two authored levels far apart must not wrap into a small positive count.
-    const long long span = static_cast<long long>(rewardLevels[static_cast<std::size_t>(range.next)]) - range.first;
+    const long long span =
+        static_cast<long long>(rewardLevels[static_cast<std::size_t>(range.next)]) - range.first;
     range.cellCount = span > 0 ? static_cast<int>(std::min<long long>(span, 1LL << 30)) : 0;
     return range;
 }

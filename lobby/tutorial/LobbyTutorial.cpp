@@ -52,7 +52,8 @@ void LobbyTutorial::Start() {
     _panel->OnChoose().Take(StepCount).Subscribe(*this, [this, choice = 0](int) mutable {
         ++choice;
         _analyticsController->TutorialEndEvent(placement[static_cast<std::size_t>(choice - 1)]);
-        if (choice < StepCount) _analyticsController->TutorialStartEvent(placement[static_cast<std::size_t>(choice)]);
+        if (choice < StepCount)
+            _analyticsController->TutorialStartEvent(placement[static_cast<std::size_t>(choice)]);
     });
 }
 

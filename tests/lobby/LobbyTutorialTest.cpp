@@ -57,7 +57,8 @@ protected:
         tutorial->level = 1;
     }
 
-    static engine::RectTransform& Point(engine::GameObject& parent, const std::string& name, engine::Vector2 at) {
+    static engine::RectTransform& Point(engine::GameObject& parent, const std::string& name,
+                                        engine::Vector2 at) {
         auto& point = parent.CreateChild(name).AddComponent<engine::RectTransform>();
         point.SetAnchoredPosition(at);
         return point;
@@ -177,7 +178,8 @@ TEST_F(LobbyTutorialTest, ANewHandReplacesTheOneGlidingAndDisablingStopsIt) {
 TEST_F(LobbyTutorialTest, TooFewStepsInTheContentIsAnErrorNamingTheObject) {
     tutorial->tos.pop_back();
     OpenLobbyAt(1);
-    EXPECT_TRUE(log.Contains("LobbyTutorial on 'TutorialCanvas': froms, tos and placement need 3 entries each"));
+    EXPECT_TRUE(
+        log.Contains("LobbyTutorial on 'TutorialCanvas': froms, tos and placement need 3 entries each"));
     EXPECT_FALSE(HandShown());
 }
 

@@ -166,14 +166,16 @@ TEST_F(ProgressionStripTest, BetweenTwoFreeDronesShowsTheWayToTheNext) {
     const auto& endLook = *Cell(4).cellStates[0];
     EXPECT_EQ(endLook.GetComponent<engine::Image>()->GetSprite().name, "harrier");
     EXPECT_EQ(endLook.GetTransform().LocalScale(), (engine::Vector3{1.2f, 1.2f, 1.2f}));
-    EXPECT_EQ(endLook.GetComponent<engine::RectTransform>()->AnchoredPosition(), (engine::Vector2{60.0f, 0.0f}));
+    EXPECT_EQ(endLook.GetComponent<engine::RectTransform>()->AnchoredPosition(),
+              (engine::Vector2{60.0f, 0.0f}));
     EXPECT_FALSE(Cell(4).line->ActiveSelf());
     EXPECT_TRUE(Cell(3).line->ActiveSelf());
     // Levels 2 and 4 are attacks; the marker sits on the look the cell had open, centred.
     EXPECT_EQ(AttackMarkers(), (std::vector<bool>{false, false, true, false, true}));
     const auto& marker = *Cell(2).attackCell;
     EXPECT_EQ(marker.GetTransform().Parent(), &Cell(2).cellStates[1]->GetTransform());
-    EXPECT_EQ(marker.GetComponent<engine::RectTransform>()->AnchoredPosition(), (engine::Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(marker.GetComponent<engine::RectTransform>()->AnchoredPosition(),
+              (engine::Vector2{0.0f, 0.0f}));
     EXPECT_EQ(Cell(2).cellStates[2]->GetComponent<engine::RectTransform>()->SizeDelta(),
               (engine::Vector2{90.0f, 90.0f}));
 }
@@ -233,7 +235,8 @@ TEST_F(ProgressionStripTest, LevelsAuthoredTooFarApartAreReportedNotBuilt) {
     VisitLobbyAt(6);
 
     EXPECT_TRUE(far.Cells().empty());
-    EXPECT_TRUE(log.Contains("ProgressionCellsController on 'FarStrip': 999999995 levels up to the next free drone"));
+    EXPECT_TRUE(
+        log.Contains("ProgressionCellsController on 'FarStrip': 999999995 levels up to the next free drone"));
 }
 
 }  // namespace
