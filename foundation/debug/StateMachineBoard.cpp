@@ -47,10 +47,11 @@ void StateMachineBoard::Refresh() {
         }
         Entry entry{engine::Ref<IFsmContainer>(container), OwnerText(*container), nullptr};
         std::string line = "state machine " + entry.owner + ": ";
-        auto onTransition = logTransitions ? FsmWatch::TransitionHandler([line](const std::string& transition) {
-            engine::Log::Info(line + transition);
-        })
-                                           : FsmWatch::TransitionHandler();
+        auto onTransition = logTransitions
+                                ? FsmWatch::TransitionHandler([line](const std::string& transition) {
+                                      engine::Log::Info(line + transition);
+                                  })
+                                : FsmWatch::TransitionHandler();
         entry.watch = std::make_unique<FsmWatch>(*fsm, std::move(onTransition));
         if (logTransitions) engine::Log::Info(line + "in " + entry.watch->StateCurrent());
         kept.push_back(std::move(entry));

@@ -8,7 +8,8 @@
 namespace Brisko::Fsm {
 
 FsmWatch::FsmWatch(FSM& fsm, TransitionHandler onTransition)
-    : _fsm(&fsm), _texts(std::make_shared<Texts>(Texts{std::move(onTransition), TextOf(fsm.StateCurrent()), {}})) {
+    : _fsm(&fsm),
+      _texts(std::make_shared<Texts>(Texts{std::move(onTransition), TextOf(fsm.StateCurrent()), {}})) {
     _handler = fsm.OnStateChange().Add([texts = _texts](State* previous, State* current) {
         texts->stateCurrent = TextOf(current);
         texts->transition = TransitionText(previous, current);

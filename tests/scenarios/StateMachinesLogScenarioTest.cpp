@@ -27,11 +27,13 @@ TEST_F(StateMachinesLog, lists_and_logs_the_battles_machines_as_the_headless_run
 
     ASSERT_GT(board.Count(), 0u) << ::testing::PrintToString(log.Lines());
     const auto rows = board.Rows();
-    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](const auto& row) { return !row.stateCurrent.empty(); }));
+    EXPECT_TRUE(
+        std::all_of(rows.begin(), rows.end(), [](const auto& row) { return !row.stateCurrent.empty(); }));
     const auto lines = log.Lines();
     const auto logged = [&](const std::string& fragment) {
-        return std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(fragment) != std::string::npos;
+        });
     };
     EXPECT_EQ(logged("state machine '"), logged(": in ") + logged(" => "));
     EXPECT_GT(logged(" => "), 0) << "the soldiers' machines change state within 15 s of battle";
