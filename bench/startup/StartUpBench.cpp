@@ -35,7 +35,8 @@ class DataFolder {
 public:
     explicit DataFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         static std::atomic<int> made{0};
-        path = base / ("dronegame-bench-startup-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+        path =
+            base / ("dronegame-bench-startup-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
         std::filesystem::create_directories(path);
     }
     ~DataFolder() {
@@ -52,7 +53,8 @@ public:
         options.headless = true;
         options.dataDirectory = dataDirectory;
         options.contentDirectory = engine::ContentRoot::SourceTree().Directory();
-        game = dronegame::BootGame(dronegame::PlanBoot(options, engine::ClockKind::Deterministic), composition);
+        game =
+            dronegame::BootGame(dronegame::PlanBoot(options, engine::ClockKind::Deterministic), composition);
     }
 
     engine::di::Scope& Application() {
@@ -64,8 +66,9 @@ public:
     // Steps until the bus announces a road of the given type; the frames it took, or -1 after 600.
     int StepUntil(SceneType road) {
         bool arrived = false;
-        const engine::DisposablePtr listening = Application().Resolve<LevelEvents>().OnSceneLoaded().Subscribe(
-            [&arrived, road](SceneType loaded) { arrived = arrived || loaded == road; });
+        const engine::DisposablePtr listening =
+            Application().Resolve<LevelEvents>().OnSceneLoaded().Subscribe(
+                [&arrived, road](SceneType loaded) { arrived = arrived || loaded == road; });
         int frames = 0;
         for (; frames < 600 && !arrived; ++frames) game->GetWorld().Step();
         listening->Dispose();
@@ -138,7 +141,8 @@ void SaveTheRecord(benchmark::State& state, const std::filesystem::path& base) {
 }
 // On the temporary folder's disk, and on a memory file system, where flushing costs nothing: the gap
 // between the two is the disk's flush.
-BENCHMARK_CAPTURE(SaveTheRecord, on_disk, std::filesystem::temp_directory_path())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SaveTheRecord, on_disk, std::filesystem::temp_directory_path())
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SaveTheRecord, in_memory, std::filesystem::path("/dev/shm"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "lobby/progression/ProgressionCellsController.h"
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 
 #include "battle-ui/waves/ProgressionCell.h"
@@ -52,13 +51,20 @@ void ProgressionCellsController::Start() {
         }
         if (missionNumber)
             missionNumber->SetText("level " + std::to_string(_dataController->Data().Level + 1));
+        // A lobby loaded again without a battle between must not show a second strip beside the first.
+        Clear();
         CreateCells();
     });
 }
 
+// Content problems are logged, never thrown: it runs inside the lobby's load announcement, whose other
+// listeners must still hear it.
 void ProgressionCellsController::CreateCells() {
     const std::string where = "ProgressionCellsController on '" + GetGameObject().Path() + "'";
-    if (_rewardLevels.empty()) throw std::logic_error(where + ": the drone catalogue has no free drone");
+    if (_rewardLevels.empty()) {
+        engine::Log::Error(where + ": the drone catalogue has no free drone; no strip");
+        return;
+    }
     const int level = _dataController->Data().Level;
     const ProgressionRange range = ProgressionRange::For(_rewardLevels, level);
     if (range.cellCount <= 0) return;
@@ -69,15 +75,18 @@ void ProgressionCellsController::CreateCells() {
         return;
     }
     if (!cellPrefab.IsSet() || !root) {
-        throw std::logic_error(where + " needs its cellPrefab and root to make the level cells");
+        engine::Log::Error(where + " needs its cellPrefab and root to make the level cells; no strip");
+        return;
     }
     for (int i = 0; i < range.cellCount; ++i) {
         engine::GameObject& object = engine::Instantiate(cellPrefab.Factory(), root->GetTransform());
         auto* cell = object.GetComponent<ProgressionCell>();
         if (!cell) {
             engine::Destroy(object);
-            throw std::logic_error(where + ": the cell template \"" + cellPrefab.path +
-                                   "\" has no ProgressionCell at its root");
+            Clear();
+            engine::Log::Error(where + ": the cell template \"" + cellPrefab.path +
+                               "\" has no ProgressionCell at its root; no strip");
+            return;
         }
         _cells.emplace_back(cell);
     }

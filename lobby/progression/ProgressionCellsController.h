@@ -48,6 +48,8 @@ public:
     engine::TemplateHandle cellPrefab;
     engine::Ref<engine::Text> missionNumber;
 
+    // A content problem (no free drone, no template or root, a template without a cell) is logged and
+    // builds no strip.
     void CreateCells();
     // Cells before `index` done, the one at it current and 100 x 100, the others still to come.
     void FillIndex(int index);

@@ -64,10 +64,15 @@ engine::SpriteHandle SpriteNamed(const std::string& name) {
 
 // A cell as the lobby's template builds it: three looks with images, a connector and a hidden attack
 // marker.
-engine::TemplateHandle CellTemplate() {
+engine::TemplateHandle TemplateOf(engine::ObjectTemplate::Fill fill) {
     engine::TemplateHandle handle;
     handle.path = "templates/lobby/level_cell.json";
-    handle.asset = std::make_shared<engine::ObjectTemplate>("LevelCell", [](engine::GameObject& root) {
+    handle.asset = std::make_shared<engine::ObjectTemplate>("LevelCell", std::move(fill));
+    return handle;
+}
+
+engine::TemplateHandle CellTemplate() {
+    return TemplateOf([](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>().SetSizeDelta({70.0f, 70.0f});
         auto& cell = root.AddComponent<ProgressionCell>();
         for (const char* name : {"Current", "Done", "NotAvailable"}) {
@@ -82,7 +87,6 @@ engine::TemplateHandle CellTemplate() {
         marker.SetActive(false);
         cell.attackCell = marker;
     });
-    return handle;
 }
 
 class ProgressionStripTest : public ::testing::Test {
@@ -219,6 +223,31 @@ TEST_F(ProgressionStripTest, LeavingForABattleRemovesTheStripAndTheNextVisitBuil
     VisitLobbyAt(4);
     using enum WaveCellState;
     EXPECT_EQ(States(), (std::vector<WaveCellState>{Done, Done, Done, Done, Current}));
+}
+
+TEST_F(ProgressionStripTest, ALobbyLoadedAgainReplacesItsStrip) {
+    VisitLobbyAt(3);
+    VisitLobbyAt(5);
+    world.Step();
+
+    EXPECT_EQ(controller->Cells().size(), 7u);
+    EXPECT_EQ(controller->root->GetTransform().ChildCount(), 7u);
+}
+
+TEST_F(ProgressionStripTest, ContentProblemsAreLoggedAndTheOtherListenersStillHearTheLoad) {
+    bool heard = false;
+    levelEvents.OnSceneLoaded().Subscribe(controller->GetGameObject(), [&](SceneType) { heard = true; });
+    controller->cellPrefab =
+        TemplateOf([](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
+    VisitLobbyAt(3);
+    world.Step();
+
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(controller->Cells().empty());
+    EXPECT_EQ(controller->root->GetTransform().ChildCount(), 0u);
+    EXPECT_TRUE(
+        log.Contains("ProgressionCellsController on 'LevelStrip': the cell template \"templates/lobby/"
+                     "level_cell.json\" has no ProgressionCell at its root; no strip"));
 }
 
 TEST_F(ProgressionStripTest, LevelsAuthoredTooFarApartAreReportedNotBuilt) {

@@ -37,13 +37,15 @@ TEST(LevelProgressionRecordTest, TextThatIsNoRecordSaysWhatIsWrong) {
             LevelProgressionFromJson(c.text);
             ADD_FAILURE() << c.text << " was read";
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << c.text << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos)
+                << c.text << ": " << error.what();
         }
     }
 }
 
 TEST(LevelProgressionRecordTest, AKeyRepeatedByHandKeepsItsFirstRow) {
-    const Rows rows{{"result", "game_closed"}, {"time", "4"}, {"result", "win"}, {"time", "9"}, {"wave", "1"}};
+    const Rows rows{
+        {"result", "game_closed"}, {"time", "4"}, {"result", "win"}, {"time", "9"}, {"wave", "1"}};
     EXPECT_EQ(FirstRowOfEachKey(rows), (Rows{{"result", "game_closed"}, {"time", "4"}, {"wave", "1"}}));
 }
 
