@@ -16,7 +16,7 @@ namespace Brisko::Fsm {
 
 namespace {
 
-std::string OwnerText(IFsmContainer& container) {
+std::string MachineOwnerText(IFsmContainer& container) {
     auto* component = dynamic_cast<engine::Component*>(&container);
     if (!component) return ShortClassName(typeid(container));
     return "'" + component->GetGameObject().Path() + "' " + ShortClassName(typeid(*component));
@@ -45,7 +45,7 @@ void StateMachineBoard::Refresh() {
             kept.push_back(std::move(*known));
             continue;
         }
-        Entry entry{engine::Ref<IFsmContainer>(container), OwnerText(*container), nullptr};
+        Entry entry{engine::Ref<IFsmContainer>(container), MachineOwnerText(*container), nullptr};
         std::string line = "state machine " + entry.owner + ": ";
         auto onTransition = logTransitions
                                 ? FsmWatch::TransitionHandler([line](const std::string& transition) {

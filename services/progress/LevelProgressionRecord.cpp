@@ -12,7 +12,7 @@ namespace Game {
 namespace {
 
 // A record is an object holding a list of objects: three levels.
-constexpr std::size_t maxRecordDepth = 8;
+constexpr std::size_t maxLevelProgressionDepth = 8;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ std::string LevelProgressionToJson(const std::vector<LevelProgressionRow>& rows)
 std::vector<LevelProgressionRow> LevelProgressionFromJson(const std::string& text) {
     nlohmann::json record;
     try {
-        record = engine::ReadJson(text, {.maxDepth = maxRecordDepth, .onDuplicateKey = {}});
+        record = engine::ReadJson(text, {.maxDepth = maxLevelProgressionDepth, .onDuplicateKey = {}});
     } catch (const engine::JsonReadError& error) {
         throw std::runtime_error(std::string("not JSON: ") + error.what());
     }
