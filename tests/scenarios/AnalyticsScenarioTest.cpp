@@ -56,7 +56,9 @@ protected:
         std::istringstream lines(engine::testing::ReadWholeFile(DataDirectory() / "analytics.jsonl"));
         for (std::string line; std::getline(lines, line);) {
             const Json entry = Json::parse(line);
-            if (entry.contains("event")) events.push_back({entry["event"], entry["params"]});
+            // The first lobby's tutorial steps are the lobby tutorial's own tests' subject.
+            const bool tutorialStep = entry.value("event", "").starts_with("tutorial_");
+            if (entry.contains("event") && !tutorialStep) events.push_back({entry["event"], entry["params"]});
         }
         return events;
     }
