@@ -57,8 +57,10 @@ protected:
         for (std::string line; std::getline(lines, line);) {
             const Json entry = Json::parse(line);
             // The first lobby's tutorial steps are the lobby tutorial's own tests' subject.
-            const bool tutorialStep = entry.value("event", "").starts_with("tutorial_");
-            if (entry.contains("event") && !tutorialStep) events.push_back({entry["event"], entry["params"]});
+            const bool lobbyTutorialStep = entry.value("event", "").starts_with("tutorial_") &&
+                                           entry["params"].value("step", "").starts_with("lobby_");
+            if (entry.contains("event") && !lobbyTutorialStep)
+                events.push_back({entry["event"], entry["params"]});
         }
         return events;
     }
