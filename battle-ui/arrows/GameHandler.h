@@ -20,9 +20,9 @@ class GameHandler final : public engine::Component {
 public:
     // A goal is reached once the main camera is closer than this.
     static constexpr float ReachedDistance = 40.0f;
-    static constexpr std::array<engine::Vector3, 3> Goals{
-        engine::Vector3{200.0f, 45.0f, 0.0f}, engine::Vector3{190.0f, -32.0f, 0.0f},
-        engine::Vector3{-70.0f, 200.0f, 0.0f}};
+    static constexpr std::array<engine::Vector3, 3> Goals{engine::Vector3{200.0f, 45.0f, 0.0f},
+                                                          engine::Vector3{190.0f, -32.0f, 0.0f},
+                                                          engine::Vector3{-70.0f, 200.0f, 0.0f}};
 
     static void DescribeFields(engine::FieldTable<GameHandler>& t);
 

@@ -50,7 +50,7 @@ void HumanoidBehavior::Construct(engine::Camera& camera, Infrastructure::LevelEv
                                  Infrastructure::ILevelUnitsContainer& unitsContainer,
                                  engine::NavMeshAgent& agent,
                                  std::vector<UnitAnimationController*> animationControllers,
-                                 engine::Random& random) {
+                                 engine::Random& random, UI::ArrowsManager& arrowsManager) {
     if (animationControllers.size() != 1) {
         throw std::runtime_error("HumanoidBehavior on '" + GetGameObject().Path() + "': its scope gives " +
                                  std::to_string(animationControllers.size()) +
@@ -66,6 +66,7 @@ void HumanoidBehavior::Construct(engine::Camera& camera, Infrastructure::LevelEv
     _agent = engine::Ref<engine::NavMeshAgent>(agent);
     _animationController = engine::Ref<UnitAnimationController>(animationControllers.front());
     _random = &random;
+    _arrowsManager = &arrowsManager;
 }
 
 void HumanoidBehavior::Start() {

@@ -27,6 +27,10 @@ class FSM;
 class State;
 }  // namespace Brisko::Fsm
 
+namespace Game::UI {
+class ArrowsManager;
+}  // namespace Game::UI
+
 namespace Game::Scripts::Infrastructure {
 class IBehaviourController;
 class ILevelUnitsContainer;
@@ -64,7 +68,8 @@ public:
                    Infrastructure::IBehaviourController& behaviourController, UnitController& unitController,
                    UnitDetector& unitDetector, ShootingController& shootingController,
                    Infrastructure::ILevelUnitsContainer& unitsContainer, engine::NavMeshAgent& agent,
-                   std::vector<UnitAnimationController*> animationControllers, engine::Random& random);
+                   std::vector<UnitAnimationController*> animationControllers, engine::Random& random,
+                   UI::ArrowsManager& arrowsManager);
 
     Brisko::Fsm::FSM* Fsm() const override { return _fsm.get(); }
     // The side this soldier shoots at.
@@ -98,6 +103,8 @@ protected:
 
     UnitController& Unit() const { return *_unitController; }
     Infrastructure::ILevelUnitsContainer& UnitsContainer() const { return *_unitsContainer; }
+    // The battle canvas's pointers; an ally or an enemy takes its own at start.
+    UI::ArrowsManager& Arrows() const { return *_arrowsManager; }
     void SetDefender(bool isDefender) { _isDefender = isDefender; }
 
 private:
@@ -127,6 +134,7 @@ private:
     engine::Ref<UnitDetector> _unitDetector;
     engine::Ref<ShootingController> _shootingController;
     Infrastructure::ILevelUnitsContainer* _unitsContainer = nullptr;
+    UI::ArrowsManager* _arrowsManager = nullptr;
     engine::Ref<engine::NavMeshAgent> _agent;
     engine::Ref<UnitAnimationController> _animationController;
     engine::Random* _random = nullptr;

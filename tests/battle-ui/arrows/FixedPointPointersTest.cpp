@@ -35,7 +35,8 @@ protected:
         engine::GameObject& canvas = scene.CreateRoot("Canvas");
         canvas.AddComponent<engine::Canvas>();
         canvas.AddComponent<engine::RectTransform>();
-        engine::GameObject& windowObject = engine::RectTransform::CreateChild(canvas, "Goals").GetGameObject();
+        engine::GameObject& windowObject =
+            engine::RectTransform::CreateChild(canvas, "Goals").GetGameObject();
         windowObject.SetActive(false);
         window = &windowObject.AddComponent<Window_QuestPointer>();
         window->Construct(levelEvents, cameras);
@@ -94,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, GoalPlacement,
     ::testing::Values(PlacementCase{"centre_hides", {400, 300, 50}, false, {}},
                       PlacementCase{"just_inside_the_left_margin_hides", {100.5f, 300, 50}, false, {}},
-                      PlacementCase{"just_outside_the_left_margin_shows_on_it", {99.5f, 300, 50}, true,
-                                    {100, 300}},
+                      PlacementCase{
+                          "just_outside_the_left_margin_shows_on_it", {99.5f, 300, 50}, true, {100, 300}},
                       PlacementCase{"far_right_is_clamped", {5000, 450, 50}, true, {700, 450}},
                       PlacementCase{"top_right_corner_is_clamped", {900, 900, 50}, true, {700, 500}},
                       // Straight behind the centre would project onto the centre: never on screen.

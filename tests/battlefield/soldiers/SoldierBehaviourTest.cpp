@@ -37,6 +37,28 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, IdleRoll,
                                            RollCase{45, IdleTypes::Patrol, "PatrolState"},
                                            RollCase{99, IdleTypes::Patrol, "PatrolState"}));
 
+// At start an ally and an enemy each take a pointer of their side, bound to their own body; a base
+// soldier takes none. Each pointer goes with its soldier's death.
+TEST_F(SoldierFixture, allies_and_enemies_take_a_pointer_of_their_side_at_start) {
+    const SoldierParts ally = Spawn(Side::Ally, {0.0f, 0.0f, 0.0f}, SeedFor(IdleTypes::Default));
+    const SoldierParts enemy = Spawn(Side::Enemy, {5.0f, 0.0f, 0.0f}, SeedFor(IdleTypes::Default));
+    Spawn(Side::Base, {-5.0f, 0.0f, 0.0f}, SeedFor(IdleTypes::Default));
+    StepTicks(1);
+    UI::ArrowsManager& arrows = *battle->arrows;
+    ASSERT_EQ(arrows.AlliesUnitPointers().size(), 1u);
+    ASSERT_EQ(arrows.EnemyUnitPointers().size(), 1u);
+    EXPECT_TRUE(arrows.Pointers().empty());
+    ASSERT_TRUE(arrows.AlliesUnitPointers()[0]);
+    ASSERT_TRUE(arrows.EnemyUnitPointers()[0]);
+    EXPECT_EQ(arrows.AlliesUnitPointers()[0]->Target(), &ally.Body().GetGameObject());
+    EXPECT_EQ(arrows.EnemyUnitPointers()[0]->Target(), &enemy.Body().GetGameObject());
+
+    enemy.Body().GetDamage({}, enemy.Body().HP() + 1.0f, false);
+    world.Step();
+    EXPECT_FALSE(arrows.EnemyUnitPointers()[0]);
+    EXPECT_TRUE(arrows.AlliesUnitPointers()[0]);
+}
+
 struct FightCase {
     const char* name;
     Side side;

@@ -86,6 +86,10 @@ protected:
         winParts = std::make_unique<Building::Testing::WinScreenParts>(world.GetSceneManager().StartScene(),
                                                                        events, sceneController);
         winScreen = winParts->winScreen;
+        // The battle canvas's pointers, which allies and enemies take at start; made injected by hand
+        // for the same reason, and handed to each soldier by its own installer.
+        battle =
+            std::make_unique<Building::Testing::BattleServices>(world.GetSceneManager().StartScene(), events);
         registry->Construct({}, {}, {}, sceneController, *winScreen, events);
         registry->Initialize();
         world.Step();
@@ -115,7 +119,7 @@ protected:
         Soldier& soldier = parts.soldier;
         engine::Random& random = randoms.emplace_back(seed);
         const engine::ObjectTemplate soldierTemplate(
-            "soldier", [&parts, &soldier, hp, side, &random](engine::GameObject& root) {
+            "soldier", [this, &parts, &soldier, hp, side, &random](engine::GameObject& root) {
                 soldier.body = &root.AddComponent<UnitController>();
                 soldier.body->HP(hp);
                 auto& capsule = root.AddComponent<engine::CapsuleCollider>();
@@ -153,8 +157,11 @@ protected:
                         parts.behaviour = &root.AddComponent<HumanoidBehavior>();
                         break;
                 }
-                auto& ownRandom = root.AddComponent<InstallerOf>(
-                    [&random](engine::di::ScopeBuilder& builder) { builder.BindInstance(random); });
+                auto& ownRandom =
+                    root.AddComponent<InstallerOf>([this, &random](engine::di::ScopeBuilder& builder) {
+                        builder.BindInstance(random);
+                        builder.BindInstance(*battle->arrows);
+                    });
                 auto& unitInstaller = root.AddComponent<Installers::UnitInstaller>();
                 auto& animationInstaller = model.AddComponent<Installers::UnitAnimationInstaller>();
                 auto& context = root.AddComponent<engine::di::GameObjectContext>();
@@ -204,6 +211,7 @@ protected:
     engine::LogCapture log;
     // They outlive the world, whose soldiers hold on to them until the end.
     Infrastructure::LevelEvents events;
+    std::unique_ptr<Building::Testing::BattleServices> battle;
     Infrastructure::Testing::DefenceFlagSceneController sceneController;
     std::unique_ptr<Building::Testing::WinScreenParts> winParts;
     std::unique_ptr<Infrastructure::LevelUnitsContainer> registry =

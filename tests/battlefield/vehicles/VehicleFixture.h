@@ -116,6 +116,9 @@ protected:
         winParts = std::make_unique<Building::Testing::WinScreenParts>(world.GetSceneManager().StartScene(),
                                                                        events, sceneController);
         winScreen = winParts->winScreen;
+        // The pointers that the unloaded soldiers take at start.
+        battle =
+            std::make_unique<Building::Testing::BattleServices>(world.GetSceneManager().StartScene(), events);
         world.GetSceneManager().LoadSceneAsync("Env");
         for (int i = 0; i < 20 && !world.GetSceneManager().FindScene("Env"); ++i) world.Step();
         world.Step(3);
@@ -153,6 +156,7 @@ protected:
         auto& screens = context.AddComponent<InstallerOf>([this](engine::di::ScopeBuilder& builder) {
             builder.BindInstance(*waveStrip);
             builder.BindInstance(*winScreen);
+            builder.BindInstance(*battle->arrows);
         });
         auto& installer = context.AddComponent<Installers::EnvironmentSceneInstaller>();
         auto& sceneContext = context.AddComponent<engine::di::SceneContext>();
@@ -211,6 +215,7 @@ protected:
     engine::LogCapture log;
     // They outlive the world, whose objects hold on to them until the end.
     Infrastructure::LevelEvents events;
+    std::unique_ptr<Building::Testing::BattleServices> battle;
     RecordedSounds sounds;
     Infrastructure::Testing::DefenceFlagSceneController sceneController;
     engine::ContentRoot root = engine::ContentRoot::SourceTree();
