@@ -1,7 +1,9 @@
 #include "battle-ui/composition/BattleUiComponents.h"
 
 #include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/arrows/GameHandler.h"
 #include "battle-ui/arrows/QuestPointer.h"
+#include "battle-ui/arrows/Window_QuestPointer.h"
 #include "battle-ui/bars/HPBar.h"
 #include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/crosshair/MachineGunAimPanel.h"
@@ -51,6 +53,8 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     // Off-screen arrows.
     registry.Register<UI::ArrowsManager>("ArrowsManager");
     registry.Register<UI::QuestPointer>("QuestPointer");
+    registry.Register<UI::Window_QuestPointer>("Window_QuestPointer");
+    registry.Register<UI::GameHandler>("GameHandler");
 
     // Result screens and unlock windows.
     registry.Register<UI::WinScreen>("WinScreen");

@@ -12,12 +12,14 @@
 
 #include "battlefield/registry/ILevelUnitsContainer.h"
 #include "battlefield/units/UnitDetector.h"
+#include "drone/camera/ImpulseController.h"
 #include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/projectile/Projectile.h"
 #include "drone/weapons/DroneWeaponController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Resolver.h"
 #include "engine/di/ScopeObjects.h"
@@ -90,6 +92,7 @@ protected:
             builder.BindInstance<Infrastructure::ILevelUnitsContainer>(fixture.units);
             builder.BindInstance<Infrastructure::IVibrationController>(fixture.haptics);
             builder.BindInstance(*fixture.camera);
+            builder.BindInstance(*fixture.shakes);
             builder.BindInstance<engine::IAudioManager>(fixture.gunSounds);
             builder.BindInstance(fixture.world.GetServices().GetLayers());
             builder.BindInstance(fixture.world.GetRandom());
@@ -108,6 +111,13 @@ protected:
         world.GetServices().GetLayers().Define(buildingLayer, Projectile::BuildingLayerName);
         engine::GameObject& eye = world.GetSceneManager().StartScene().CreateRoot("MainCamera");
         camera = &eye.AddComponent<engine::Camera>();
+        // Only the machine gun's shake, lasting long enough to count every volley's.
+        engine::GameObject& shakeObject = world.GetSceneManager().StartScene().CreateRoot("CameraShakes");
+        shakes = &shakeObject.AddComponent<ImpulseController>();
+        engine::ImpulseDefinition lasting;
+        lasting.sustainTime = 100.0f;
+        shakes->_sources = {
+            shakeObject.CreateChild("MachineGun").AddComponent<engine::ImpulseSource>(lasting)};
         playerConfig.overheatSound.path = "overheat";
         playerConfig.bulletPrefab.push_back(BulletTemplate());
         dronesConfig.MachineGunDeviationLimits = {0.0f, 0.0f};
@@ -150,6 +160,7 @@ protected:
     }
 
     void Hold(bool held) { hud->machineGunDragHandler->isDown = held; }
+    std::size_t Shakes() { return cameras.Impulses().ActiveCount(world.GetTime().TimeSinceStart()); }
     void Frames(int count) { world.Step(count); }
 
     std::vector<Projectile*> Bullets() {
@@ -187,6 +198,7 @@ protected:
     CountedHaptics haptics;
     GunSounds gunSounds;
     engine::Camera* camera = nullptr;
+    ImpulseController* shakes = nullptr;
     MachineGunController* gun = nullptr;
     Installers::DroneWeaponInstaller* weaponInstaller = nullptr;
     GameplayInstaller gameplayInstaller{*this};
