@@ -46,6 +46,7 @@ set(DRONE_UNITY_ALONE
   drone/projectile/Projectile.cpp
   drone/weapons/MachineGunController.cpp
   tests/lobby/debug/AdminPanelTest.cpp
+  tests/battle-ui/screens/WinRewardRulesTest.cpp
   tests/engine/camera/DollyTest.cpp
   tests/engine/content/FieldRoundTripTest.cpp
   tests/engine/content/TemplateInstanceTest.cpp
