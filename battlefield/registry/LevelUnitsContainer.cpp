@@ -149,8 +149,7 @@ IDamageble* LevelUnitsContainer::NearestTarget(Team team, engine::Vector3 pos) {
     const Target* nearest = nullptr;
     float nearestDistance = Infinity;
     for (const Target& entry : _allTargets) {
-        // The tests read without side effects, so the cheapest and most selective goes first.
-        if (entry.TeamNow() != team || entry.IsDeadNow() || !entry.object->ActiveInHierarchy()) continue;
+        if (!entry.IsTargetOf(team)) continue;
         const float distance = engine::Vector3::Distance(entry.object->GetTransform().Position(), pos);
         if (!nearest || distance < nearestDistance) {
             nearest = &entry;
@@ -158,6 +157,12 @@ IDamageble* LevelUnitsContainer::NearestTarget(Team team, engine::Vector3 pos) {
         }
     }
     return nearest ? nearest->target : nullptr;
+}
+
+bool LevelUnitsContainer::HasTarget(Team team, engine::Vector3) {
+    if (_destroyedTargets > 0) return false;
+    return std::any_of(_allTargets.begin(), _allTargets.end(),
+                       [team](const Target& entry) { return entry.IsTargetOf(team); });
 }
 
 bool LevelUnitsContainer::IsDefender(Team team) const {

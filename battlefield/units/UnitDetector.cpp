@@ -31,7 +31,7 @@ IDamageble* UnitDetector::CurrentDamageTarget(Team team) {
 }
 
 bool UnitDetector::IsAnyEnemiesInGame(Team team) {
-    return CurrentDamageTarget(team) != nullptr;
+    return Container().HasTarget(team, GetTransform().Position());
 }
 
 bool UnitDetector::IsAnyTargets(Team team) {

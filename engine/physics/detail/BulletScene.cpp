@@ -298,7 +298,8 @@ void BulletScene::PlaceBody(ColliderRecord& record) {
 }
 
 void BulletScene::WakeBodiesNear(const ColliderRecord& record) {
-    if (!record.inWorld) {
+    // Only dynamic bodies wake, so without one in the world there is nothing to look for.
+    if (!record.inWorld || dynamicBodies.empty()) {
         return;
     }
     btVector3 min;
