@@ -55,6 +55,8 @@ public:
     engine::ReactiveCommand<>& OnListChange() override { return _onListChange; }
     Units::IDamageble* NearestTarget(Units::Team team, engine::Vector3 pos) override;
     bool HasTarget(Units::Team team, engine::Vector3 pos) override;
+    // The nearest lies within the radius exactly when any does, so the pass ends at the first one.
+    bool HasTargetWithin(Units::Team team, engine::Vector3 pos, float radius) override;
     bool IsDefender(Units::Team team) const override;
     float NearestTargetDistance(Units::Team team, engine::Vector3 pos) override;
     void AddUnit(Units::UnitController& unitController) override;

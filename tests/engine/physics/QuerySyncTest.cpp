@@ -95,5 +95,32 @@ TEST_F(QuerySync, AColliderSwitchedOffAndOnAgainIsSeenWhereItWasMovedMeanwhile) 
     EXPECT_FLOAT_EQ(Ahead(), 39.5f);
 }
 
+TEST_F(QuerySync, EveryColliderOfAnObjectFollowsItUntilItsLastOneLeaves) {
+    // A second box 5 m nearer the origin, on the same object.
+    auto& nearer = target->AddComponent<BoxCollider>();
+    nearer.SetCenter({0.0f, 0.0f, -5.0f});
+    EXPECT_FLOAT_EQ(Ahead(), 4.5f);
+    holder->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    EXPECT_FLOAT_EQ(Ahead(), 14.5f);
+
+    // The one left keeps following the object.
+    nearer.SetEnabled(false);
+    EXPECT_FLOAT_EQ(Ahead(), 19.5f);
+    holder->GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
+    EXPECT_FLOAT_EQ(Ahead(), 29.5f);
+    nearer.SetEnabled(true);
+    EXPECT_FLOAT_EQ(Ahead(), 24.5f);
+
+    // With none left, nothing watches the object any more.
+    collider->SetEnabled(false);
+    nearer.SetEnabled(false);
+    EXPECT_EQ(target->GetTransform().Watcher(), nullptr);
+    EXPECT_FLOAT_EQ(Ahead(), -1.0f);
+    collider->SetEnabled(true);
+    EXPECT_NE(target->GetTransform().Watcher(), nullptr);
+    holder->GetTransform().SetPosition(Vector3::zero);
+    EXPECT_FLOAT_EQ(Ahead(), 9.5f);
+}
+
 }  // namespace
 }  // namespace engine
