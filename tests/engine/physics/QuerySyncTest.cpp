@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ITransformWatcher.h"
+#include "engine/core/LogCapture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
@@ -120,6 +122,26 @@ TEST_F(QuerySync, EveryColliderOfAnObjectFollowsItUntilItsLastOneLeaves) {
     EXPECT_NE(target->GetTransform().Watcher(), nullptr);
     holder->GetTransform().SetPosition(Vector3::zero);
     EXPECT_FLOAT_EQ(Ahead(), 9.5f);
+}
+
+TEST_F(QuerySync, AColliderOnAnObjectWatchedByAnotherSystemIsReportedAndLeftOutWhole) {
+    struct OtherSystem final : ITransformWatcher {
+        void OnTransformChanged(Transform&) override {}
+    } other;
+    GameObject& watched = world.GetSceneManager().StartScene().CreateRoot("Watched");
+    watched.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    watched.GetTransform().SetWatcher(&other);
+    const LogCapture log;
+
+    auto& refused = watched.AddComponent<BoxCollider>();
+
+    EXPECT_TRUE(log.Contains("watched by another system")) << ::testing::PrintToString(log.Lines());
+    EXPECT_FALSE(refused.Id().IsValid());
+    EXPECT_FLOAT_EQ(Ahead(), 9.5f);
+    // Leaving it behind does not take the other system's watch away.
+    refused.SetEnabled(false);
+    EXPECT_EQ(watched.GetTransform().Watcher(), &other);
+    watched.GetTransform().SetWatcher(nullptr);
 }
 
 }  // namespace
