@@ -29,6 +29,12 @@ public:
     virtual engine::ReactiveCommand<>& OnListChange() = 0;
     // The nearest alive, active target of `team`; null when there is none.
     virtual Units::IDamageble* NearestTarget(Units::Team team, engine::Vector3 pos) = 0;
+    // Whether NearestTarget would find one; a registry answers it without measuring every distance.
+    virtual bool HasTarget(Units::Team team, engine::Vector3 pos) {
+        return NearestTarget(team, pos) != nullptr;
+    }
+    // Whether NearestTarget would find one strictly closer than `radius` (by its transform) and alive.
+    virtual bool HasTargetWithin(Units::Team team, engine::Vector3 pos, float radius);
     // Whether `team` defends on this level.
     virtual bool IsDefender(Units::Team team) const = 0;
     virtual float NearestTargetDistance(Units::Team team, engine::Vector3 pos) = 0;

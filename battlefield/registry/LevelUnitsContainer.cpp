@@ -34,6 +34,13 @@ void EraseObject(std::vector<engine::Ref<T>>& list, const T& object) {
 
 }  // namespace
 
+bool ILevelUnitsContainer::HasTargetWithin(Team team, engine::Vector3 pos, float radius) {
+    IDamageble* nearest = NearestTarget(team, pos);
+    return nearest != nullptr &&
+           engine::Vector3::Distance(nearest->CharacterTransform().Position(), pos) < radius &&
+           !nearest->IsDead();
+}
+
 // Disposed with the registered object's component at its destruction; detached when the object leaves
 // the registry or the registry goes, so it never calls into either afterwards.
 class LevelUnitsContainer::DestructionWatch final : public engine::IDisposable {
@@ -149,8 +156,7 @@ IDamageble* LevelUnitsContainer::NearestTarget(Team team, engine::Vector3 pos) {
     const Target* nearest = nullptr;
     float nearestDistance = Infinity;
     for (const Target& entry : _allTargets) {
-        // The tests read without side effects, so the cheapest and most selective goes first.
-        if (entry.TeamNow() != team || entry.IsDeadNow() || !entry.object->ActiveInHierarchy()) continue;
+        if (!entry.IsTargetOf(team)) continue;
         const float distance = engine::Vector3::Distance(entry.object->GetTransform().Position(), pos);
         if (!nearest || distance < nearestDistance) {
             nearest = &entry;
@@ -158,6 +164,20 @@ IDamageble* LevelUnitsContainer::NearestTarget(Team team, engine::Vector3 pos) {
         }
     }
     return nearest ? nearest->target : nullptr;
+}
+
+bool LevelUnitsContainer::HasTarget(Team team, engine::Vector3) {
+    if (_destroyedTargets > 0) return false;
+    return std::any_of(_allTargets.begin(), _allTargets.end(),
+                       [team](const Target& entry) { return entry.IsTargetOf(team); });
+}
+
+bool LevelUnitsContainer::HasTargetWithin(Team team, engine::Vector3 pos, float radius) {
+    if (_destroyedTargets > 0) return false;
+    return std::any_of(_allTargets.begin(), _allTargets.end(), [team, pos, radius](const Target& entry) {
+        return entry.IsTargetOf(team) &&
+               engine::Vector3::Distance(entry.object->GetTransform().Position(), pos) < radius;
+    });
 }
 
 bool LevelUnitsContainer::IsDefender(Team team) const {

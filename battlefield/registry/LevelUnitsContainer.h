@@ -54,6 +54,9 @@ public:
 
     engine::ReactiveCommand<>& OnListChange() override { return _onListChange; }
     Units::IDamageble* NearestTarget(Units::Team team, engine::Vector3 pos) override;
+    bool HasTarget(Units::Team team, engine::Vector3 pos) override;
+    // The nearest lies within the radius exactly when any does, so the pass ends at the first one.
+    bool HasTargetWithin(Units::Team team, engine::Vector3 pos, float radius) override;
     bool IsDefender(Units::Team team) const override;
     float NearestTargetDistance(Units::Team team, engine::Vector3 pos) override;
     void AddUnit(Units::UnitController& unitController) override;
@@ -79,6 +82,11 @@ private:
         std::shared_ptr<DestructionWatch> watch;
         bool destroyed = false;
 
+        // What NearestTarget and HasTarget take.
+        bool IsTargetOf(Units::Team side) const {
+            // The tests read without side effects, so the cheapest and most selective goes first.
+            return TeamNow() == side && !IsDeadNow() && object->ActiveInHierarchy();
+        }
         Units::Team TeamNow() const { return live.team ? *live.team : target->Team(); }
         bool IsDeadNow() const {
             if (live.deadFlag) return *live.deadFlag;

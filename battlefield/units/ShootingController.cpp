@@ -66,7 +66,8 @@ void ShootingController::Start() {
 }
 
 void ShootingController::Update() {
-    if (!_camera) {
+    // Only an enemy's weapon has bursts to turn.
+    if (playerShootSystems.empty() || !_camera) {
         return;
     }
     const engine::Vector3 toCamera = _camera->GetTransform().Position() - GetTransform().Position();

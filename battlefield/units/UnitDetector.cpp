@@ -31,17 +31,11 @@ IDamageble* UnitDetector::CurrentDamageTarget(Team team) {
 }
 
 bool UnitDetector::IsAnyEnemiesInGame(Team team) {
-    return CurrentDamageTarget(team) != nullptr;
+    return Container().HasTarget(team, GetTransform().Position());
 }
 
 bool UnitDetector::IsAnyTargets(Team team) {
-    const engine::Vector3 position = GetTransform().Position();
-    IDamageble* nearest = Container().NearestTarget(team, position);
-    if (nearest == nullptr) {
-        return false;
-    }
-    const float distance = engine::Vector3::Distance(nearest->CharacterTransform().Position(), position);
-    return distance < radius && !nearest->IsDead();
+    return Container().HasTargetWithin(team, GetTransform().Position(), radius);
 }
 
 float UnitDetector::DistanceToCurrentShootingTarget(Team team, const engine::Transform& fromPos) {

@@ -23,9 +23,9 @@ void AnimationSystem::OnUpdate() {
     for (const Ref<Animator>& entry : evaluated) {
         Animator* animator = entry.Get();
         if (!animator || !animator->IsActiveAndEnabled()) continue;
-        const Time& time = animator->GetServices().GetTime();
+        // The component's own view of the world's clock, which an enabled one has since its Awake.
         const bool unscaled = animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime;
-        animator->Evaluate(unscaled ? time.UnscaledDeltaTime() : time.DeltaTime());
+        animator->Evaluate(unscaled ? animator->UnscaledDeltaTime() : animator->DeltaTime());
     }
 }
 

@@ -228,7 +228,13 @@ void Animator::RunInverseKinematics() {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
         if (!component.IsActiveAndEnabled()) continue;
-        if (auto* listener = dynamic_cast<IAnimatorIKListener*>(&component)) listener->OnAnimatorIK(0);
+        if (ikCasts.size() <= i) ikCasts.resize(i + 1);
+        IKCast& cast = ikCasts[i];
+        const std::type_info* type = &typeid(component);
+        if (cast.component != &component || cast.type != type) {
+            cast = {&component, type, dynamic_cast<IAnimatorIKListener*>(&component)};
+        }
+        if (cast.listener != nullptr) cast.listener->OnAnimatorIK(0);
     }
 }
 

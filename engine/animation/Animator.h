@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "engine/fields/FieldTableFwd.h"
 
 namespace engine {
+
+class IAnimatorIKListener;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
@@ -112,6 +115,14 @@ private:
     AnimatorPlayback playback;
     AnimationEventReceivers receivers;
     AnimatorIKFrame ik;
+    // What each component of the object was seen to be last IK pass: a component at the same place
+    // and of the same type casts the same, so the pass needs no cast while the object stays as it is.
+    struct IKCast {
+        const Component* component = nullptr;
+        const std::type_info* type = nullptr;
+        IAnimatorIKListener* listener = nullptr;
+    };
+    std::vector<IKCast> ikCasts;
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     mutable std::unordered_set<std::string> reportedProblems;

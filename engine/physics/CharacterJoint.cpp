@@ -27,6 +27,10 @@ const Collider* CarrierOf(const Rigidbody* body) {
 void CharacterJoint::SetConnectedBody(Rigidbody* body) {
     connectedBody = Ref<Rigidbody>(body);
     hasConnectedBody = body != nullptr;
+    if (system != nullptr) {
+        system->UnindexJoint(*this);
+        system->IndexJoint(*this);
+    }
     if (bound) {
         Bind();
     }

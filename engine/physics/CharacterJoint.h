@@ -72,6 +72,8 @@ private:
     PhysicsSystem* system = nullptr;
     // Its place in the system's joints, which are refreshed in that order.
     std::uint64_t key = 0;
+    // The connected body's object it is filed under in the system, while it is.
+    const GameObject* indexedConnected = nullptr;
     Ref<Rigidbody> connectedBody;
     bool hasConnectedBody = false;
     Vector3 anchor;

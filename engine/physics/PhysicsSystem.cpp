@@ -7,6 +7,7 @@
 
 #include "engine/core/CallbackFailure.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ITransformWatcher.h"
 #include "engine/core/Services.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
@@ -28,23 +29,27 @@ bool Same(const Pose& a, const Pose& b) {
     return a.position == b.position && a.rotation == b.rotation;
 }
 
-// A collider has an id only while the world's physics holds it.
-bool HoldsAnotherCollider(const GameObject& object) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        const auto* collider = dynamic_cast<const Collider*>(&object.GetComponentAt(i));
-        if (collider != nullptr && collider->Id().IsValid()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
+
+class PhysicsSystem::ObjectWatch final : public ITransformWatcher {
+public:
+    explicit ObjectWatch(PhysicsSystem& system) : system(system) {}
+
+    void OnTransformChanged(Transform& transform) override { system.OnTransformChanged(transform, *this); }
+
+    // With the entry each keeps in `tracked`, whose nodes stay where they are.
+    std::vector<std::pair<const Collider*, Tracked*>> colliders;
+
+private:
+    PhysicsSystem& system;
+};
 
 PhysicsSystem::PhysicsSystem(Services& services) : services(services) {
     appliedMatrix = services.GetLayers().Collisions();
     world.SetLayerCollisionMatrix(appliedMatrix);
 }
+
+PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem& PhysicsSystem::Of(const Component& component) {
     return component.GetServices().Require<PhysicsSystem>();
@@ -80,12 +85,11 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
 
 void PhysicsSystem::SyncTransforms() {
     // Taken first: a sync reads transforms, which may queue them again.
-    const std::vector<std::uint32_t> due = std::exchange(moved, {});
-    for (const std::uint32_t id : due) {
-        const auto found = tracked.find(id);
-        if (found != tracked.end() && found->second.queued) {
-            found->second.queued = false;
-            Sync(found->second);
+    const std::vector<Tracked*> due = std::exchange(moved, {});
+    for (Tracked* entry : due) {
+        if (entry->queued) {
+            entry->queued = false;
+            Sync(*entry);
         }
     }
 }
@@ -111,20 +115,27 @@ void PhysicsSystem::Sync(Tracked& entry) {
     }
 }
 
-void PhysicsSystem::OnTransformChanged(Transform& transform) {
+void PhysicsSystem::OnTransformChanged(const Transform& transform, const ObjectWatch& watch) {
+    if (watch.colliders.size() == 1) {
+        Queue(*watch.colliders.front().second);
+        return;
+    }
+    // Several on one object queue in the order of its components, as they sit now.
     const GameObject& object = transform.GetGameObject();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* collider = dynamic_cast<Collider*>(&object.GetComponentAt(i));
-        if (collider != nullptr && collider->system == this) {
-            Queue(tracked.at(collider->id.value), collider->id.value);
+        const Component* component = &object.GetComponentAt(i);
+        for (const auto& [collider, entry] : watch.colliders) {
+            if (collider == component) {
+                Queue(*entry);
+            }
         }
     }
 }
 
-void PhysicsSystem::Queue(Tracked& entry, std::uint32_t id) {
+void PhysicsSystem::Queue(Tracked& entry) {
     if (!entry.queued) {
         entry.queued = true;
-        moved.push_back(id);
+        moved.push_back(&entry);
     }
 }
 
@@ -177,8 +188,28 @@ void PhysicsSystem::Register(Collider& collider) {
     }
     collider.id = world.CreateCollider(desc);
     collider.system = this;
-    tracked.emplace(collider.id.value, Tracked{&collider, scale, desc.layer, {}, {}, false, false});
-    collider.GetTransform().SetWatcher(this);
+    Tracked& entry =
+        tracked.emplace(collider.id.value, Tracked{&collider, scale, desc.layer, {}, {}, false, false})
+            .first->second;
+    const GameObject& object = collider.GetGameObject();
+    std::unique_ptr<ObjectWatch>& watch = watches[&object];
+    if (!watch) {
+        watch = std::make_unique<ObjectWatch>(*this);
+    }
+    try {
+        collider.GetTransform().SetWatcher(watch.get());
+    } catch (...) {
+        // Another system watches the object: this one does not hold the collider after all.
+        if (watch->colliders.empty()) {
+            watches.erase(&object);
+        }
+        tracked.erase(collider.id.value);
+        world.DestroyCollider(collider.id);
+        collider.id = {};
+        collider.system = nullptr;
+        throw;
+    }
+    watch->colliders.emplace_back(&collider, &entry);
     // Read, so the first change after this is heard.
     transform.LocalToWorldMatrix();
     RefreshJointsOf(collider.GetGameObject());
@@ -186,16 +217,24 @@ void PhysicsSystem::Register(Collider& collider) {
 
 void PhysicsSystem::Unregister(Collider& collider) {
     world.DestroyCollider(collider.id);
-    if (tracked.at(collider.id.value).queued) {
-        std::erase(moved, collider.id.value);
+    Tracked& entry = tracked.at(collider.id.value);
+    if (entry.queued) {
+        std::erase(moved, &entry);
+    }
+    const GameObject& object = collider.GetGameObject();
+    const auto watch = watches.find(&object);
+    if (watch != watches.end()) {
+        std::erase_if(watch->second->colliders,
+                      [&collider](const auto& each) { return each.first == &collider; });
+        if (watch->second->colliders.empty()) {
+            collider.GetTransform().SetWatcher(nullptr);
+            watches.erase(watch);
+        }
     }
     tracked.erase(collider.id.value);
     collider.id = {};
     collider.system = nullptr;
-    if (!HoldsAnotherCollider(collider.GetGameObject())) {
-        collider.GetTransform().SetWatcher(nullptr);
-    }
-    RefreshJointsOf(collider.GetGameObject());
+    RefreshJointsOf(object);
 }
 
 void PhysicsSystem::RefreshShape(Collider& collider) {
@@ -218,19 +257,55 @@ void PhysicsSystem::AddJoint(CharacterJoint& joint) {
     joint.system = this;
     joint.key = nextJointKey++;
     joints.emplace(joint.key, &joint);
+    IndexJoint(joint);
     joint.Refresh();
 }
 
 void PhysicsSystem::RemoveJoint(CharacterJoint& joint) {
     joint.Drop();
+    UnindexJoint(joint);
     joints.erase(joint.key);
     joint.system = nullptr;
 }
 
+void PhysicsSystem::IndexJoint(CharacterJoint& joint) {
+    jointsByObject[&joint.GetGameObject()].push_back(joint.key);
+    const Rigidbody* connected = joint.connectedBody.Get();
+    joint.indexedConnected = connected != nullptr ? &connected->GetGameObject() : nullptr;
+    if (joint.indexedConnected != nullptr && joint.indexedConnected != &joint.GetGameObject()) {
+        jointsByObject[joint.indexedConnected].push_back(joint.key);
+    }
+}
+
+void PhysicsSystem::UnindexJoint(CharacterJoint& joint) {
+    for (const GameObject* object :
+         {static_cast<const GameObject*>(&joint.GetGameObject()), joint.indexedConnected}) {
+        const auto found = jointsByObject.find(object);
+        if (found == jointsByObject.end()) {
+            continue;
+        }
+        std::erase(found->second, joint.key);
+        if (found->second.empty()) {
+            jointsByObject.erase(found);
+        }
+    }
+    joint.indexedConnected = nullptr;
+}
+
 void PhysicsSystem::RefreshJointsOf(const GameObject& changed) {
-    for (auto& [key, joint] : joints) {
-        if (joint->MayHold(changed)) {
-            joint->Refresh();
+    // A joint whose connected body is gone holds nothing (the body's end dropped it), so refreshing it
+    // again would change nothing; the joints filed under the object are all that can change, taken in
+    // the order they were enabled.
+    const auto found = jointsByObject.find(&changed);
+    if (found == jointsByObject.end()) {
+        return;
+    }
+    std::vector<std::uint64_t> keys = found->second;
+    std::sort(keys.begin(), keys.end());
+    for (const std::uint64_t key : keys) {
+        const auto joint = joints.find(key);
+        if (joint != joints.end() && joint->second->MayHold(changed)) {
+            joint->second->Refresh();
         }
     }
 }

@@ -5,13 +5,18 @@
 // back after a step), applies the layer table's collision matrix, tells ITriggerListener components
 // about trigger overlaps, and answers ray and overlap queries with components. It watches the colliders'
 // transforms, so a sync touches only the colliders whose pose, scale or layer changed.
+//
+// It keeps what it needs to find by object indexed by object: each watched object's colliders (its
+// transform's watcher holds them) and the joints touching it, so a move, a body change or a joint check
+// costs the colliders and joints of that object, not a pass over the world.
 
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
-#include "engine/core/ITransformWatcher.h"
 #include "engine/core/IWorldSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,11 +28,13 @@ class Collider;
 class Component;
 class GameObject;
 class Services;
+class Transform;
 
-class PhysicsSystem : public IWorldSystem, private ITransformWatcher {
+class PhysicsSystem : public IWorldSystem {
 public:
     // Takes the collision matrix of the services' layer table, and follows it when it changes.
     explicit PhysicsSystem(Services& services);
+    ~PhysicsSystem() override;
 
     // The system of the world a collider lives in; throws std::logic_error when none was added.
     static PhysicsSystem& Of(const Component& component);
@@ -63,6 +70,10 @@ private:
         bool queued = false;
     };
 
+    // The watcher of one object's transform: its colliders in this system, in the order they came, so a
+    // move queues them without a search.
+    class ObjectWatch;
+
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void RefreshShape(Collider& collider);
@@ -73,8 +84,12 @@ private:
     // The joint components touching changed make, keep or drop their joints after a body of it
     // entered, left or changed.
     void RefreshJointsOf(const GameObject& changed);
-    void OnTransformChanged(Transform& transform) override;
-    void Queue(Tracked& entry, std::uint32_t id);
+    // Files the joint under its object and its connected body's, where RefreshJointsOf looks.
+    void IndexJoint(CharacterJoint& joint);
+    void UnindexJoint(CharacterJoint& joint);
+    // A watched object moved, scaled or changed layer: its colliders wait for the next sync.
+    void OnTransformChanged(const Transform& transform, const ObjectWatch& watch);
+    void Queue(Tracked& entry);
     void Sync(Tracked& entry);
     // Before every step and query: the layer table's matrix, then the moved colliders.
     void Prepare();
@@ -89,8 +104,12 @@ private:
     // In the order they were enabled, so their joints are made in the same order each run.
     std::map<std::uint64_t, CharacterJoint*> joints;
     std::uint64_t nextJointKey = 1;
-    // Collider ids to sync, in the order they moved.
-    std::vector<std::uint32_t> moved;
+    // Colliders to sync, in the order they moved; an entry leaves it when its collider leaves the system.
+    std::vector<Tracked*> moved;
+    std::unordered_map<const GameObject*, std::unique_ptr<ObjectWatch>> watches;
+    // The keys of the joints on each object or connected to a body on it, so a change to one object
+    // refreshes only those.
+    std::unordered_map<const GameObject*, std::vector<std::uint64_t>> jointsByObject;
     // The layer table's matrix as last applied, so edits made on the world directly stand until it changes.
     LayerCollisionMatrix appliedMatrix;
 };

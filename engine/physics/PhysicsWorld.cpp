@@ -77,7 +77,7 @@ void PhysicsWorld::DestroyCollider(ColliderId collider) {
 }
 
 bool PhysicsWorld::Contains(ColliderId collider) const {
-    return scene->records.contains(collider.value);
+    return scene->recordsById.contains(collider.value);
 }
 
 void PhysicsWorld::SetShape(ColliderId collider, const ColliderShape& shape, Vector3 center) {

@@ -90,8 +90,8 @@ BulletScene::~BulletScene() {
 }
 
 ColliderRecord& BulletScene::Find(ColliderId id, const char* method) const {
-    const auto found = records.find(id.value);
-    if (found == records.end()) {
+    const auto found = recordsById.find(id.value);
+    if (found == recordsById.end()) {
         throw std::invalid_argument(Where(method) + ": unknown collider id " + std::to_string(id.value));
     }
     return *found->second;
@@ -118,6 +118,7 @@ ColliderRecord& BulletScene::Insert(std::unique_ptr<ColliderRecord> record) {
     record->body->setUserPointer(record.get());
     ColliderRecord& stored = *record;
     records.emplace(stored.id.value, std::move(record));
+    recordsById.emplace(stored.id.value, &stored);
     Rebuild(stored);
     return stored;
 }
@@ -134,6 +135,7 @@ void BulletScene::Erase(ColliderId id) {
     triggers.Forget(id);
     std::erase(movedBodies, id);
     std::erase_if(events, [id](const TriggerEvent& event) { return event.pair.Contains(id); });
+    recordsById.erase(id.value);
     records.erase(id.value);
 }
 
@@ -298,7 +300,8 @@ void BulletScene::PlaceBody(ColliderRecord& record) {
 }
 
 void BulletScene::WakeBodiesNear(const ColliderRecord& record) {
-    if (!record.inWorld) {
+    // Only dynamic bodies wake, so without one in the world there is nothing to look for.
+    if (!record.inWorld || dynamicBodies.empty()) {
         return;
     }
     btVector3 min;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/LayerCollisionMatrix.h"
@@ -70,6 +71,8 @@ struct BulletScene {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     // Ordered by id, so every pass over the colliders runs in the same order each run.
     std::map<std::uint32_t, std::unique_ptr<ColliderRecord>> records;
+    // The same records by id for lookups, which every pose push and setting makes.
+    std::unordered_map<std::uint32_t, ColliderRecord*> recordsById;
     std::uint32_t nextId = 1;
     // Ordered by id, so constraints reach the solver in the same order each run.
     std::map<std::uint32_t, std::unique_ptr<JointRecord>> joints;

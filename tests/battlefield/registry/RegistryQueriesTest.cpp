@@ -75,6 +75,59 @@ TEST_F(RegistryQueries, nearest_target_is_none_when_empty_without_candidates_or_
               (std::vector<std::string>{"Player", "Ally"}));
 }
 
+TEST_F(RegistryQueries,
+       whether_a_target_exists_or_lies_strictly_within_a_radius_answers_as_the_nearest_would) {
+    AddBuilding("EnemyFar", Team::Enemies, {10, 0, 0});
+    AddBuilding("EnemyNear", Team::Enemies, {5, 0, 0});
+    // Nearer than any other enemy, but inactive or dead: neither exists nor lies within reach.
+    engine::GameObject& inactive = AddBuilding("EnemyInactive", Team::Enemies, {0, 0, 1}).GetGameObject();
+    AddBuilding("EnemyDead", Team::Enemies, {0, 0, 2}).health = 0;
+    AddBuilding("PlayerOnly", Team::Player, {3, 0, 0});
+    Register();
+    inactive.SetActive(false);
+
+    struct Case {
+        Team team;
+        engine::Vector3 from;
+        float radius;
+        bool exists;
+        bool within;
+    };
+    const Case cases[] = {
+        {Team::Enemies, {0, 0, 0}, 5.5f, true, true},
+        // The nearest sits on the radius: not strictly within.
+        {Team::Enemies, {0, 0, 0}, 5.0f, true, false},
+        {Team::Enemies, {0, 0, 0}, 3.0f, true, false},
+        {Team::Enemies, {12, 0, 0}, 2.5f, true, true},
+        {Team::Player, {0, 0, 0}, 3.5f, true, true},
+        {Team::Neutral, {0, 0, 0}, 100.0f, false, false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(registry->HasTarget(each.team, each.from), each.exists)
+            << "team " << static_cast<int>(each.team) << " from x " << each.from.x;
+        EXPECT_EQ(registry->HasTargetWithin(each.team, each.from, each.radius), each.within)
+            << "team " << static_cast<int>(each.team) << " from x " << each.from.x << " radius "
+            << each.radius;
+    }
+
+    // Activity is read when the query runs.
+    inactive.SetActive(true);
+    EXPECT_TRUE(registry->HasTargetWithin(Team::Enemies, {0, 0, 0}, 3.0f));
+}
+
+TEST_F(RegistryQueries, existence_queries_answer_none_while_a_registered_object_is_destroyed_without_dying) {
+    AddBuilding("Player", Team::Player, {1, 0, 0});
+    BuildingController& enemy = AddBuilding("Enemy", Team::Enemies, {5, 0, 0});
+    Register();
+    ASSERT_TRUE(registry->HasTarget(Team::Player, {}));
+    ASSERT_TRUE(registry->HasTargetWithin(Team::Player, {}, 2.0f));
+
+    engine::Destroy(enemy.GetGameObject());
+    world.Step();
+    EXPECT_FALSE(registry->HasTarget(Team::Player, {}));
+    EXPECT_FALSE(registry->HasTargetWithin(Team::Player, {}, 2.0f));
+}
+
 TEST_F(RegistryQueries, damage_targets_spare_a_team_and_reach_the_closest_collider_point_inclusively) {
     // 2 m boxes: the closest points to the origin are 9, 3, 6 and 5 m away.
     AddBuilding("Enemy", Team::Enemies, {10, 0, 0});

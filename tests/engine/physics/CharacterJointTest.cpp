@@ -232,6 +232,31 @@ TEST_F(CharacterJointComponent, JointEndsWhenEitherSideGoesAwayAndReturnsWithIt)
     }
 }
 
+TEST_F(CharacterJointComponent, JointGivenAnotherBodyComesAndGoesWithThatBodyOnly) {
+    Hanging hanging = Hang(
+        [this](const std::string& name, Vector3 position) -> GameObject& { return Create(name, position); });
+    GameObject& other = Create("Other", {0.0f, 5.0f, 0.0f});
+    auto& otherCollider = other.AddComponent<SphereCollider>();
+    otherCollider.SetRadius(0.1f);
+    auto& otherBody = other.AddComponent<Rigidbody>();
+    otherBody.SetIsKinematic(true);
+    world.Step();
+    ASSERT_TRUE(hanging.joint->Id().IsValid());
+
+    hanging.joint->SetConnectedBody(&otherBody);
+    ASSERT_TRUE(hanging.joint->Id().IsValid());
+    // The old holder no longer matters.
+    hanging.holder->GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_TRUE(hanging.joint->Id().IsValid());
+    // The new one does, both ways.
+    otherCollider.SetEnabled(false);
+    EXPECT_FALSE(hanging.joint->Id().IsValid());
+    otherCollider.SetEnabled(true);
+    EXPECT_TRUE(hanging.joint->Id().IsValid());
+    world.Step(30);
+    EXPECT_NEAR(hanging.ball->GetTransform().Position().y, 3.0f, 0.02f);
+}
+
 TEST_F(CharacterJointComponent, BadSettingsAreReportedWithTheObject) {
     GameObject& limb = Create("Limb", Vector3::zero);
     auto& joint = limb.AddComponent<CharacterJoint>();

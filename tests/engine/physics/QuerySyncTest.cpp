@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ITransformWatcher.h"
+#include "engine/core/LogCapture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
@@ -93,6 +95,53 @@ TEST_F(QuerySync, AColliderSwitchedOffAndOnAgainIsSeenWhereItWasMovedMeanwhile) 
     EXPECT_FLOAT_EQ(Ahead(), 29.5f);
     target->GetTransform().SetLocalPosition({0.0f, 0.0f, 40.0f});
     EXPECT_FLOAT_EQ(Ahead(), 39.5f);
+}
+
+TEST_F(QuerySync, EveryColliderOfAnObjectFollowsItUntilItsLastOneLeaves) {
+    // A second box 5 m nearer the origin, on the same object.
+    auto& nearer = target->AddComponent<BoxCollider>();
+    nearer.SetCenter({0.0f, 0.0f, -5.0f});
+    EXPECT_FLOAT_EQ(Ahead(), 4.5f);
+    holder->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    EXPECT_FLOAT_EQ(Ahead(), 14.5f);
+
+    // The one left keeps following the object.
+    nearer.SetEnabled(false);
+    EXPECT_FLOAT_EQ(Ahead(), 19.5f);
+    holder->GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
+    EXPECT_FLOAT_EQ(Ahead(), 29.5f);
+    nearer.SetEnabled(true);
+    EXPECT_FLOAT_EQ(Ahead(), 24.5f);
+
+    // With none left, nothing watches the object any more.
+    collider->SetEnabled(false);
+    nearer.SetEnabled(false);
+    EXPECT_EQ(target->GetTransform().Watcher(), nullptr);
+    EXPECT_FLOAT_EQ(Ahead(), -1.0f);
+    collider->SetEnabled(true);
+    EXPECT_NE(target->GetTransform().Watcher(), nullptr);
+    holder->GetTransform().SetPosition(Vector3::zero);
+    EXPECT_FLOAT_EQ(Ahead(), 9.5f);
+}
+
+TEST_F(QuerySync, AColliderOnAnObjectWatchedByAnotherSystemIsReportedAndLeftOutWhole) {
+    struct OtherSystem final : ITransformWatcher {
+        void OnTransformChanged(Transform&) override {}
+    } other;
+    GameObject& watched = world.GetSceneManager().StartScene().CreateRoot("Watched");
+    watched.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    watched.GetTransform().SetWatcher(&other);
+    const LogCapture log;
+
+    auto& refused = watched.AddComponent<BoxCollider>();
+
+    EXPECT_TRUE(log.Contains("watched by another system")) << ::testing::PrintToString(log.Lines());
+    EXPECT_FALSE(refused.Id().IsValid());
+    EXPECT_FLOAT_EQ(Ahead(), 9.5f);
+    // Leaving it behind does not take the other system's watch away.
+    refused.SetEnabled(false);
+    EXPECT_EQ(watched.GetTransform().Watcher(), &other);
+    watched.GetTransform().SetWatcher(nullptr);
 }
 
 }  // namespace
