@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,9 +42,18 @@ protected:
         }
         return frames;
     }
+    // Steps until `done` holds, at most `frameLimit` frames; the frames run.
+    int StepUntil(const std::function<bool()>& done, int frameLimit) {
+        int frames = 0;
+        while (!done() && frames < frameLimit) {
+            game->GetWorld().Step();
+            ++frames;
+        }
+        return frames;
+    }
     int Results() const {
-        return static_cast<int>(std::count_if(journal.begin(), journal.end(),
-                                              [](const std::string& e) { return e == "won" || e == "lost"; }));
+        return static_cast<int>(std::count_if(
+            journal.begin(), journal.end(), [](const std::string& e) { return e == "won" || e == "lost"; }));
     }
     Scripts::Infrastructure::PlayerData& Record() {
         return ApplicationScope(*game).Resolve<Scripts::Infrastructure::IPlayerDataController>().Data();
@@ -60,13 +68,26 @@ protected:
 TEST_F(BotGame, a_fresh_record_wins_the_first_battle_and_comes_back_for_the_next) {
     Start();
     const int frames = PlayBattles(1, 60 * 60 * 5);
-    ASSERT_EQ(journal, (std::vector<std::string>{"start", "won"}))
-        << "after " << frames << " frames\n" << ::testing::PrintToString(log.Lines());
+    ASSERT_EQ(journal, (std::vector<std::string>{"start", "won"})) << "after " << frames << " frames\n"
+                                                                   << ::testing::PrintToString(log.Lines());
     EXPECT_GE(bot->Counters().lobbyDrags, 3);
-    const int back = PlayBattles(2, 60 * 60);
-    EXPECT_EQ(journal.back(), "start") << "the next battle starts after the lobby's choices, " << back
-                                       << " frames later";
+    const int back = StepUntil([this] { return journal.size() >= 3; }, 60 * 60);
+    EXPECT_EQ(journal.back(), "start")
+        << "the next battle starts after the lobby's choices, " << back << " frames later";
     EXPECT_EQ(Record().Level, 1);
+}
+
+// A player who never fights: the enemies win the first battle, the lose screen takes the bot back to
+// the lobby, and the level is not advanced.
+TEST_F(BotGame, an_idle_player_loses_and_goes_back_to_the_lobby_on_the_same_level) {
+    Start(BotPolicy{.fight = false});
+    const int frames = PlayBattles(1, 60 * 60 * 6);
+    ASSERT_EQ(journal, (std::vector<std::string>{"start", "lost"})) << "after " << frames << " frames\n"
+                                                                    << ::testing::PrintToString(log.Lines());
+    StepUntil([this] { return journal.size() >= 3; }, 60 * 60);
+    EXPECT_EQ(journal.back(), "start");
+    EXPECT_EQ(Record().Level, 0);
+    EXPECT_GE(bot->Counters().resultScreenPresses, 1);
 }
 
 // The resident set of this process, in KiB.
@@ -91,8 +112,8 @@ TEST_F(BotGame, battle_after_battle_keeps_memory_flat) {
     std::vector<std::pair<int, long>> resident;
     for (int battle = 1; battle <= battles; ++battle) {
         const int frames = PlayBattles(battle, 60 * 60 * 6);
-        ASSERT_EQ(Results(), battle) << "battle " << battle << " did not end in " << frames << " frames: "
-                                     << ::testing::PrintToString(journal) << "\n"
+        ASSERT_EQ(Results(), battle) << "battle " << battle << " did not end in " << frames
+                                     << " frames: " << ::testing::PrintToString(journal) << "\n"
                                      << ::testing::PrintToString(log.Lines());
         // The captured log would grow with the session; the game's own memory is what is measured.
         log.Clear();
@@ -104,7 +125,8 @@ TEST_F(BotGame, battle_after_battle_keeps_memory_flat) {
     }
     if (battles >= 10) {
         // Flat: the last battle holds no more than a tenth above the first one's.
-        EXPECT_LE(resident.back().second, resident.front().second * 11 / 10) << ::testing::PrintToString(resident);
+        EXPECT_LE(resident.back().second, resident.front().second * 11 / 10)
+            << ::testing::PrintToString(resident);
     }
     EXPECT_GT(std::count(journal.begin(), journal.end(), "won"), 0);
 }

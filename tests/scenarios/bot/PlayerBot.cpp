@@ -65,7 +65,8 @@ Scripts::Infrastructure::ILevelUnitsContainer* Registry(engine::World& world) {
     for (engine::Scene* scene : world.GetSceneManager().LoadedScenes()) {
         engine::di::Scope* scope = containers.SceneScope(*scene);
         if (scope == nullptr) continue;
-        if (auto* registry = scope->TryResolve<Scripts::Infrastructure::ILevelUnitsContainer>()) return registry;
+        if (auto* registry = scope->TryResolve<Scripts::Infrastructure::ILevelUnitsContainer>())
+            return registry;
     }
     return nullptr;
 }
@@ -143,8 +144,8 @@ void PlayerBot::ChooseWeapon(engine::InputFeed& feed) {
             nextRocketFrame = frame + RocketEveryFrames;
             ++counters.rocketSwitches;
         }
-    } else if (hud->currentType == DroneWeaponType::Rocket && frame > rocketSelectedFrame + RocketHoldFrames &&
-               Pressable(hud->machineGunBtn)) {
+    } else if (hud->currentType == DroneWeaponType::Rocket &&
+               frame > rocketSelectedFrame + RocketHoldFrames && Pressable(hud->machineGunBtn)) {
         // A lock that never came, or a salvo that has gone: back to the gun until the next try.
         Tap(feed, CentreOf(*hud->machineGunBtn));
         rocketSelectedFrame = frame;
@@ -172,8 +173,8 @@ void PlayerBot::Aim(engine::InputFeed& feed, float delta) {
     engine::World& world = game.GetWorld();
     auto* drone = Live<Scripts::Drone::DroneCameraController>(world);
     auto* registry = Registry(world);
-    engine::di::Scope* application =
-        world.GetServices().Require<engine::di::ContainerSystem>().SceneScope(world.GetSceneManager().StartScene());
+    engine::di::Scope* application = world.GetServices().Require<engine::di::ContainerSystem>().SceneScope(
+        world.GetSceneManager().StartScene());
     if (drone == nullptr || !drone->lookPoint || registry == nullptr || application == nullptr) return;
     auto* camera = application->TryResolve<engine::Camera>();
     const auto* config = application->TryResolve<Configs::PlayerConfig>();
@@ -218,7 +219,8 @@ void PlayerBot::PressResultScreens(engine::InputFeed& feed) {
     for (UI::RewardWindow* window : world.GetServices().FindObjectsOfType<UI::RewardWindow>()) {
         if (Pressable(window->nextBtn)) button = window->nextBtn;
     }
-    if (auto* win = Live<UI::WinScreen>(world); !button && win != nullptr && win->IsOpen()) button = win->nextLevelBtn;
+    if (auto* win = Live<UI::WinScreen>(world); !button && win != nullptr && win->IsOpen())
+        button = win->nextLevelBtn;
     if (auto* lose = Live<UI::LoseScreen>(world); !button && lose != nullptr && lose->IsOpen())
         button = lose->nextLevelBtn;
     if (!Pressable(button)) return;
@@ -227,7 +229,9 @@ void PlayerBot::PressResultScreens(engine::InputFeed& feed) {
     ++counters.resultScreenPresses;
 }
 
-void PlayerBot::Tap(engine::InputFeed& feed, engine::Vector2 at) { Place(feed, tap, at); }
+void PlayerBot::Tap(engine::InputFeed& feed, engine::Vector2 at) {
+    Place(feed, tap, at);
+}
 
 void PlayerBot::Place(engine::InputFeed& feed, Finger& finger, engine::Vector2 at) {
     if (!finger.down) {
