@@ -14,6 +14,7 @@
 #include "battlefield/units/IDamageble.h"
 #include "engine/core/CallbackOwner.h"
 #include "engine/core/Disposable.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/di/IInitializable.h"
 
