@@ -6,6 +6,7 @@
 #include "drone/camera/TimeRegulator.h"
 #include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/projectile/Projectile.h"
+#include "drone/view/VolumeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "engine/content/ComponentRegistry.h"
 
@@ -20,6 +21,9 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
 
     // Projectiles.
     registry.Register<Scripts::Drone::Projectile>("Projectile");
+
+    // Views.
+    registry.Register<Scripts::VolumeController>("VolumeController");
 
     // Weapons.
     registry.Register<Scripts::Drone::MachineGunController>("MachineGunController");
