@@ -7,6 +7,7 @@
 #include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/projectile/Projectile.h"
 #include "drone/view/VolumeController.h"
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "engine/content/ComponentRegistry.h"
 
@@ -27,6 +28,7 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
 
     // Weapons.
     registry.Register<Scripts::Drone::MachineGunController>("MachineGunController");
+    registry.Register<Scripts::Drone::ArtilleryStrikeController>("ArtilleryStrikeController");
     registry.Register<Scripts::Installers::DroneWeaponInstaller>("DroneWeaponInstaller");
 }
 

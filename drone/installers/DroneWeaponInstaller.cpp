@@ -1,5 +1,6 @@
 #include "drone/installers/DroneWeaponInstaller.h"
 
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "engine/di/ScopeBuilder.h"
 
@@ -7,6 +8,7 @@ namespace Game::Scripts::Installers {
 
 void DroneWeaponInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<Drone::MachineGunController>();
+    builder.BindFromHierarchy<Drone::ArtilleryStrikeController>();
 }
 
 }  // namespace Game::Scripts::Installers

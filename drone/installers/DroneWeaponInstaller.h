@@ -1,7 +1,7 @@
 #pragma once
 
-// The drone's weapons in the gameplay scene's hierarchy, bound for the weapon selection; the rocket
-// launcher and the artillery strike follow the machine gun as they are built.
+// The drone's weapons in the gameplay scene's hierarchy, bound for the weapon selection: the machine
+// gun and the artillery strike; the rocket launcher joins between them as it is built.
 
 #include "engine/core/Component.h"
 #include "engine/di/IInstaller.h"

@@ -1,14 +1,17 @@
 #include "drone/weapons/DroneWeaponController.h"
 
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 
 namespace Game::Scripts::Drone {
 
 void DroneWeaponController::Construct(UI::DroneGameplayScreen& screen,
-                                      MachineGunController& machineGunController) {
+                                      MachineGunController& machineGunController,
+                                      ArtilleryStrikeController& artilleryStrikeController) {
     _screen = screen;
     _machineGunController = machineGunController;
+    _artilleryStrikeController = artilleryStrikeController;
 }
 
 void DroneWeaponController::Initialize() {
@@ -25,14 +28,18 @@ void DroneWeaponController::Dispose() {
 
 void DroneWeaponController::SwitchWeapon(DroneWeaponType type) {
     MachineGunController* gun = _machineGunController.Get();
-    // The rocket launcher and the artillery strike join here, before and after the gun, as they come.
+    ArtilleryStrikeController* artillery = _artilleryStrikeController.Get();
+    // The rocket launcher joins here, before the gun, as it comes.
     if (gun != nullptr) gun->SetWaitingState(true);
+    if (artillery != nullptr) artillery->SetWaitingState(true);
     switch (type) {
         case DroneWeaponType::MachineGun:
             if (gun != nullptr) gun->SetWaitingState(false);
             break;
-        case DroneWeaponType::Rocket:
         case DroneWeaponType::ArtilleryStrike:
+            if (artillery != nullptr) artillery->SetWaitingState(false);
+            break;
+        case DroneWeaponType::Rocket:
         case DroneWeaponType::SpecialRocket:
             break;
     }

@@ -4,6 +4,7 @@
 // the chosen weapon's machine leaves its idle state. A plain service of the gameplay scope.
 
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "engine/core/Disposable.h"
 #include "engine/core/Ref.h"
@@ -15,7 +16,8 @@ namespace Game::Scripts::Drone {
 
 class DroneWeaponController final : public engine::di::IInitializable, public engine::di::IDisposableService {
 public:
-    void Construct(UI::DroneGameplayScreen& screen, MachineGunController& machineGunController);
+    void Construct(UI::DroneGameplayScreen& screen, MachineGunController& machineGunController,
+                   ArtilleryStrikeController& artilleryStrikeController);
 
     // The machine gun is selected when the battle's scope starts; then every selection is followed.
     void Initialize() override;
@@ -27,6 +29,7 @@ public:
 private:
     engine::Ref<UI::DroneGameplayScreen> _screen;
     engine::Ref<MachineGunController> _machineGunController;
+    engine::Ref<ArtilleryStrikeController> _artilleryStrikeController;
     engine::CompositeDisposable _disposable;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The machine gun on a gameplay scope over the HUD fixture's application scope: a units registry that
-// finds nothing, counted haptics, a main camera looking along +z from the origin, physics for the aim
-// ray, a bullet template and a catalogue of one gun whose parameters each test sets.
+// The machine gun and the artillery strike on a gameplay scope over the HUD fixture's application scope:
+// a units registry that finds nothing (a test may bind another), counted haptics, camera shakes with an
+// explosion source, a main camera looking along +z from the origin, physics for the aim rays, a bullet
+// template and a catalogue of one gun whose parameters each test sets.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,15 @@
 
 #include "battlefield/registry/ILevelUnitsContainer.h"
 #include "battlefield/units/UnitDetector.h"
+#include "drone/camera/ImpulseController.h"
 #include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/projectile/Projectile.h"
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/DroneWeaponController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Resolver.h"
 #include "engine/di/ScopeObjects.h"
@@ -87,7 +91,8 @@ protected:
         explicit GameplayInstaller(GunFixture& fixture) : fixture(fixture) {}
         void InstallBindings(engine::di::ScopeBuilder& builder) override {
             builder.BindInstance(*fixture.hud);
-            builder.BindInstance<Infrastructure::ILevelUnitsContainer>(fixture.units);
+            builder.BindInstance(*fixture.container);
+            builder.BindInstance(*fixture.impulses);
             builder.BindInstance<Infrastructure::IVibrationController>(fixture.haptics);
             builder.BindInstance(*fixture.camera);
             builder.BindInstance<engine::IAudioManager>(fixture.gunSounds);
@@ -108,6 +113,10 @@ protected:
         world.GetServices().GetLayers().Define(buildingLayer, Projectile::BuildingLayerName);
         engine::GameObject& eye = world.GetSceneManager().StartScene().CreateRoot("MainCamera");
         camera = &eye.AddComponent<engine::Camera>();
+        engine::GameObject& rig = world.GetSceneManager().StartScene().CreateRoot("Impulses");
+        impulses = &rig.AddComponent<ImpulseController>();
+        impulses->_sources.resize(static_cast<std::size_t>(ImpulseType::Explosion) + 1);
+        impulses->_sources.back() = rig.AddComponent<engine::ImpulseSource>();
         playerConfig.overheatSound.path = "overheat";
         playerConfig.bulletPrefab.push_back(BulletTemplate());
         dronesConfig.MachineGunDeviationLimits = {0.0f, 0.0f};
@@ -136,6 +145,10 @@ protected:
         engine::GameObject& object = world.GetSceneManager().StartScene().CreateRoot("Weapons");
         object.SetActive(false);
         gun = &object.AddComponent<MachineGunController>();
+        artillery = &object.CreateChild("ArtilleryStrike").AddComponent<ArtilleryStrikeController>();
+        engine::GameObject& marker = world.GetSceneManager().StartScene().CreateRoot("AimMarker");
+        marker.CreateChild("View");
+        artillery->aimTarget = marker;
         weaponInstaller = &object.AddComponent<Installers::DroneWeaponInstaller>();
         gameplay = std::make_unique<engine::di::Scope>(
             "gameplay", application, engine::di::ScopeObjects::Scene(world.GetSceneManager().StartScene()));
@@ -144,6 +157,8 @@ protected:
         engine::di::Resolver resolver(*gameplay, "the gun");
         engine::di::Inject(*gun, resolver);
         gun->MarkInjected();
+        engine::di::Inject(*artillery, resolver);
+        artillery->MarkInjected();
         object.SetActive(true);
         gameplay->Initialize();
         return *gun;
@@ -184,10 +199,13 @@ protected:
     engine::CameraSystem& cameras = world.AddSystem<engine::CameraSystem>();
     engine::PhysicsSystem& physics = world.AddSystem<engine::PhysicsSystem>(world.GetServices());
     NoUnits units;
+    Infrastructure::ILevelUnitsContainer* container = &units;
     CountedHaptics haptics;
     GunSounds gunSounds;
     engine::Camera* camera = nullptr;
+    ImpulseController* impulses = nullptr;
     MachineGunController* gun = nullptr;
+    ArtilleryStrikeController* artillery = nullptr;
     Installers::DroneWeaponInstaller* weaponInstaller = nullptr;
     GameplayInstaller gameplayInstaller{*this};
     std::unique_ptr<engine::di::Scope> gameplay;
