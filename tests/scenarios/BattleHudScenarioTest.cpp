@@ -74,10 +74,10 @@ TEST_F(BattleHud, opens_over_the_battle_and_takes_every_button_by_its_path_and_k
     ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
     engine::di::Scope& application = ApplicationScope(*game);
     auto& data = application.Resolve<Scripts::Infrastructure::IPlayerDataController>();
-    // The third mission, by day, shows the airstrike toggle; a charge of each special weapon lets
-    // both be used without an ad.
+    // The third mission, by day, shows the airstrike toggle; two charges of each special weapon let
+    // both be used twice without an ad.
     data.Data().Level = 2;
-    for (auto& weapon : data.Data().SpecialWeapon) weapon.AmmoCount = 1;
+    for (auto& weapon : data.Data().SpecialWeapon) weapon.AmmoCount = 2;
     auto& hud = application.Resolve<UI::DroneGameplayScreen>();
     engine::GameObject& listener = hud.GetGameObject();
     hud.OnSwitchDroneWeaponType().Subscribe(
