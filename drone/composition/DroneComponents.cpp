@@ -9,6 +9,7 @@
 #include "drone/view/VolumeController.h"
 #include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
+#include "drone/weapons/Rocket.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game::Composition {
@@ -22,6 +23,7 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
 
     // Projectiles.
     registry.Register<Scripts::Drone::Projectile>("Projectile");
+    registry.Register<Scripts::Drone::Rocket>("Rocket");
 
     // Views.
     registry.Register<Scripts::VolumeController>("VolumeController");
