@@ -10,6 +10,7 @@
 #include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "drone/weapons/Rocket.h"
+#include "drone/weapons/SpecialRocketView.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game::Composition {
@@ -31,6 +32,7 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
     // Weapons.
     registry.Register<Scripts::Drone::MachineGunController>("MachineGunController");
     registry.Register<Scripts::Drone::ArtilleryStrikeController>("ArtilleryStrikeController");
+    registry.Register<Scripts::Drone::SpecialRocketView>("SpecialRocketView");
     registry.Register<Scripts::Installers::DroneWeaponInstaller>("DroneWeaponInstaller");
 }
 

@@ -115,8 +115,8 @@ void VolumeController::ActivateCurrentColorVolume() {
 
 void VolumeController::SetEmission(bool res) {
     const engine::Color& base = _emissionColor;
-    const engine::Color glow(base.r * EmissionIntensity, base.g * EmissionIntensity, base.b * EmissionIntensity,
-                             base.a * EmissionIntensity);
+    const engine::Color glow(base.r * EmissionIntensity, base.g * EmissionIntensity,
+                             base.b * EmissionIntensity, base.a * EmissionIntensity);
     SetGlow(_volumeMaterials, res, glow);
     SetGlow(_volumeMaterialsHumanoid, res, glow);
 }

@@ -6,24 +6,18 @@
 
 #include <vector>
 
+#include "battle-ui/hud/DroneGameplayScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Color.h"
+#include "foundation/configs/PlayerConfig.h"
 
 namespace engine {
 class Material;
 class PostProcessVolume;
 }  // namespace engine
-
-namespace Game::Configs {
-struct PlayerConfig;
-}  // namespace Game::Configs
-
-namespace Game::UI {
-class DroneGameplayScreen;
-}  // namespace Game::UI
 
 namespace Game::Scripts {
 

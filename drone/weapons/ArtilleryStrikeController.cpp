@@ -83,13 +83,15 @@ void ArtilleryStrikeController::Start() {
         return;
     }
     marker->GetTransform().SetLocalScale(engine::Vector3::one);
-    if (marker->GetTransform().ChildCount() > 0) aimTargetView = marker->GetTransform().GetChild(0).GetGameObject();
+    if (marker->GetTransform().ChildCount() > 0)
+        aimTargetView = marker->GetTransform().GetChild(0).GetGameObject();
 }
 
 void ArtilleryStrikeController::SetupBehaviour() {
     using Brisko::Fsm::State;
     _fsm = std::make_unique<Brisko::Fsm::FSM>();
-    const auto aiming = State::Simple(AimingStateName, {}, [this] { AimUpdate(); }, [this] { HideMarker(); });
+    const auto aiming = State::Simple(
+        AimingStateName, {}, [this] { AimUpdate(); }, [this] { HideMarker(); });
     const auto waiting = State::Simple(WaitingStateName, {}, {}, {});
 
     auto& states = _fsm->StatesCollection();
@@ -152,8 +154,9 @@ void ArtilleryStrikeController::SpendCharge() {
     Infrastructure::SpecialWeaponData* charges =
         _dataController->Data().GetSpecialWeaponItemData(DroneWeaponType::ArtilleryStrike);
     if (charges == nullptr) {
-        engine::Log::Error("ArtilleryStrikeController: the saved record has no ArtilleryStrike entry; "
-                           "the strike spends no charge");
+        engine::Log::Error(
+            "ArtilleryStrikeController: the saved record has no ArtilleryStrike entry; "
+            "the strike spends no charge");
         return;
     }
     charges->AmmoCount -= 1;
@@ -164,7 +167,8 @@ void ArtilleryStrikeController::SpendCharge() {
 void ArtilleryStrikeController::Blast(engine::Vector3 strikePoint) {
     _audioManager->Play(_dronesConfig->artilleryStrikeSoundExplosion.path, 1.0f);
     if (ImpulseController* impulses = _impulseController.Get()) impulses->InvokeShake(ImpulseType::Explosion);
-    for (Units::IDamageble* target : _container->CurrentDamageTarget(Units::Team::Player, strikePoint, BoomRange)) {
+    for (Units::IDamageble* target :
+         _container->CurrentDamageTarget(Units::Team::Player, strikePoint, BoomRange)) {
         // One target that fails is logged; the others still take their damage.
         try {
             target->GetDamage(strikePoint, Damage, false);

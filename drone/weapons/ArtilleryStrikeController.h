@@ -7,6 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battlefield/registry/ILevelUnitsContainer.h"
+#include "drone/camera/ImpulseController.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
@@ -14,33 +19,18 @@
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
+#include "foundation/configs/DronesConfig.h"
+#include "foundation/data/IPlayerDataController.h"
 
 namespace engine {
-class Camera;
 class GameObject;
-class IAudioManager;
 }  // namespace engine
 
 namespace Brisko::Fsm {
 class FSM;
 }  // namespace Brisko::Fsm
 
-namespace Game::Configs {
-struct DronesConfig;
-}  // namespace Game::Configs
-
-namespace Game::UI {
-class DroneGameplayScreen;
-}  // namespace Game::UI
-
-namespace Game::Scripts::Infrastructure {
-class ILevelUnitsContainer;
-class IPlayerDataController;
-}  // namespace Game::Scripts::Infrastructure
-
 namespace Game::Scripts::Drone {
-
-class ImpulseController;
 
 class ArtilleryStrikeController final : public engine::Component {
 public:
@@ -58,9 +48,9 @@ public:
     ~ArtilleryStrikeController() override;
 
     void Construct(UI::DroneGameplayScreen& screen, Infrastructure::ILevelUnitsContainer& container,
-                   Infrastructure::IPlayerDataController& dataController, const Configs::DronesConfig& dronesConfig,
-                   ImpulseController& impulseController, engine::IAudioManager& audioManager,
-                   engine::Camera& mainCamera);
+                   Infrastructure::IPlayerDataController& dataController,
+                   const Configs::DronesConfig& dronesConfig, ImpulseController& impulseController,
+                   engine::IAudioManager& audioManager, engine::Camera& mainCamera);
 
     // Authored with the content: the aim marker (its first child is the flat view), the layers the aim
     // ray meets, and the strike effect.

@@ -5,6 +5,7 @@
 #include "battlefield/waves/WavesController.h"
 #include "drone/camera/CameraController.h"
 #include "drone/weapons/DroneWeaponController.h"
+#include "drone/weapons/SpecialRocketController.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/events/LevelEvents.h"
 
@@ -13,7 +14,8 @@ namespace Game::Scripts::Installers {
 void DroneSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     // In this order, as the others are built: SpecialRocketController, DroneSceneController,
     // CameraController, EnemyCameraDetector, DroneWeaponController.
-    // Known to the container by its initialise and dispose roles only.
+    // Known to the container by their initialise and dispose roles only.
+    builder.BindInterfaces<Drone::SpecialRocketController>();
     builder.BindInterfaces<Infrastructure::DroneSceneController>();
     builder.BindFromHierarchy<Drone::CameraController>();
     builder.BindInterfaces<Drone::DroneWeaponController>();

@@ -1,11 +1,10 @@
-#include "drone/view/VolumeController.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "drone/view/VolumeController.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/di/ScopeObjects.h"
@@ -26,7 +25,9 @@ protected:
     class EnvironmentInstaller final : public engine::di::IInstaller {
     public:
         explicit EnvironmentInstaller(VolumeControllerTest& fixture) : fixture(fixture) {}
-        void InstallBindings(engine::di::ScopeBuilder& builder) override { builder.BindInstance(*fixture.hud); }
+        void InstallBindings(engine::di::ScopeBuilder& builder) override {
+            builder.BindInstance(*fixture.hud);
+        }
 
     private:
         VolumeControllerTest& fixture;
@@ -39,7 +40,8 @@ protected:
         playerConfig.volumeMaterialsHumanoid = {MaterialNamed("soldier")};
         StartedHud();
         environment = std::make_unique<engine::di::Scope>(
-            "environment", application, engine::di::ScopeObjects::Scene(world.GetSceneManager().StartScene()));
+            "environment", application,
+            engine::di::ScopeObjects::Scene(world.GetSceneManager().StartScene()));
         environment->Install(environmentInstaller);
         environment->Build();
     }

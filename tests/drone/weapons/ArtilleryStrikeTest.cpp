@@ -1,5 +1,3 @@
-#include "drone/weapons/ArtilleryStrikeController.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/Quaternion.h"
@@ -19,7 +18,8 @@ namespace {
 // A damageable stand-in that records its hits; one may fail when hit.
 class HitRecorder final : public Units::IDamageble {
 public:
-    explicit HitRecorder(engine::Transform& transform, bool fails = false) : transform(transform), fails(fails) {}
+    explicit HitRecorder(engine::Transform& transform, bool fails = false)
+        : transform(transform), fails(fails) {}
 
     engine::ReactiveCommand<>& OnDeath() override { return death; }
     engine::ReactiveCommand<float>& OnDamage() override { return damaged; }
@@ -124,7 +124,8 @@ protected:
         return found;
     }
     int Shakes() {
-        return static_cast<int>(cameras.Impulses().ActiveCount(world.GetServices().GetTime().TimeSinceStart()));
+        return static_cast<int>(
+            cameras.Impulses().ActiveCount(world.GetServices().GetTime().TimeSinceStart()));
     }
     int Booms() const {
         int count = 0;
@@ -152,8 +153,9 @@ TEST_F(ArtilleryStrike, selected_it_lays_the_flat_marker_under_the_view_centre_a
     EXPECT_NEAR((Marker().GetTransform().Position() - artillery->AimPoint()).Magnitude(), 0.0f, 1e-4f);
     EXPECT_EQ(Marker().GetTransform().LocalScale(), engine::Vector3::one);
     EXPECT_EQ(MarkerView().GetTransform().LocalScale(), (engine::Vector3{12.0f, 6.5f, 12.0f}));
-    EXPECT_NEAR(engine::Quaternion::Angle(MarkerView().GetTransform().Rotation(), engine::Quaternion::identity),
-                0.0f, 1e-3f);
+    EXPECT_NEAR(
+        engine::Quaternion::Angle(MarkerView().GetTransform().Rotation(), engine::Quaternion::identity), 0.0f,
+        1e-3f);
 
     const engine::Vector3 lastAim = artillery->AimPoint();
     LookAtSky();
