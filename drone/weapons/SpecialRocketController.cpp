@@ -59,14 +59,16 @@ void SpecialRocketController::Reset() {
 
 engine::GameObject* SpecialRocketController::Shoot() {
     if (!_config->specialRocket.IsSet()) {
-        engine::Log::Error("SpecialRocketController: playerConfig.specialRocket names no template; nothing is "
-                           "launched");
+        engine::Log::Error(
+            "SpecialRocketController: playerConfig.specialRocket names no template; nothing is "
+            "launched");
         return nullptr;
     }
-    const engine::GameObject* launchPoint = _container->GetServices().GetRegistry().FindWithTag(LaunchPointTag);
+    const engine::GameObject* launchPoint =
+        _container->GetServices().GetRegistry().FindWithTag(LaunchPointTag);
     if (launchPoint == nullptr) {
-        engine::Log::Error(std::string("SpecialRocketController: no active object tagged \"") + LaunchPointTag +
-                           "\" to launch from; nothing is launched");
+        engine::Log::Error(std::string("SpecialRocketController: no active object tagged \"") +
+                           LaunchPointTag + "\" to launch from; nothing is launched");
         return nullptr;
     }
     const engine::Transform& from = launchPoint->GetTransform();
@@ -96,8 +98,9 @@ void SpecialRocketController::SpendCharge() {
     Infrastructure::SpecialWeaponData* charges =
         _dataController->Data().GetSpecialWeaponItemData(DroneWeaponType::SpecialRocket);
     if (charges == nullptr) {
-        engine::Log::Error("SpecialRocketController: the saved record has no SpecialRocket entry; the launch "
-                           "spends no charge");
+        engine::Log::Error(
+            "SpecialRocketController: the saved record has no SpecialRocket entry; the launch "
+            "spends no charge");
         return;
     }
     charges->AmmoCount -= 1;

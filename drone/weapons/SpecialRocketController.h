@@ -30,7 +30,8 @@ class Scope;
 
 namespace Game::Scripts::Drone {
 
-class SpecialRocketController final : public engine::di::IInitializable, public engine::di::IDisposableService {
+class SpecialRocketController final : public engine::di::IInitializable,
+                                      public engine::di::IDisposableService {
 public:
     // The scene object whose pose the rocket starts from.
     static constexpr const char* LaunchPointTag = "SpecRocket";
@@ -40,9 +41,10 @@ public:
     static constexpr float BlastRadius = 30.0f;
 
     // The environment's views come as a list (the environment binds every one); the first is used.
-    void Construct(ImpulseController& impulseController, Infrastructure::IPlayerDataController& dataController,
-                   UI::DroneGameplayScreen& screen, const Configs::PlayerConfig& config,
-                   std::vector<VolumeController*> volumeControllers, const Configs::DronesConfig& dronesConfig,
+    void Construct(ImpulseController& impulseController,
+                   Infrastructure::IPlayerDataController& dataController, UI::DroneGameplayScreen& screen,
+                   const Configs::PlayerConfig& config, std::vector<VolumeController*> volumeControllers,
+                   const Configs::DronesConfig& dronesConfig,
                    Infrastructure::ISoundController& soundController, engine::IAudioManager& audioManager,
                    engine::di::Resolver& resolver);
 

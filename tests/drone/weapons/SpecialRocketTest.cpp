@@ -63,7 +63,9 @@ protected:
     class EnvironmentInstaller final : public engine::di::IInstaller {
     public:
         explicit EnvironmentInstaller(SpecialRocket& fixture) : fixture(fixture) {}
-        void InstallBindings(engine::di::ScopeBuilder& builder) override { builder.BindInstance(*fixture.hud); }
+        void InstallBindings(engine::di::ScopeBuilder& builder) override {
+            builder.BindInstance(*fixture.hud);
+        }
 
     private:
         SpecialRocket& fixture;
@@ -137,7 +139,8 @@ protected:
         environment->Install(environmentInstaller);
         environment->Build();
         views = environment->Instantiate(viewsTemplate).GetComponent<VolumeController>();
-        launcher = std::make_unique<engine::di::Scope>("launcher", *environment, engine::di::ScopeObjects::None());
+        launcher =
+            std::make_unique<engine::di::Scope>("launcher", *environment, engine::di::ScopeObjects::None());
         launcher->Install(launcherInstaller);
         launcher->Build();
         launcher->Initialize();
@@ -162,7 +165,8 @@ protected:
     }
     int Count(const std::string& name) {
         int count = 0;
-        for (engine::GameObject* root : world.GetSceneManager().StartScene().Roots()) count += root->Name() == name;
+        for (engine::GameObject* root : world.GetSceneManager().StartScene().Roots())
+            count += root->Name() == name;
         return count;
     }
     float Weight(std::size_t index) const { return views->Volumes()[index]->Weight(); }
@@ -213,7 +217,8 @@ TEST_F(SpecialRocket, a_launch_holds_the_rocket_at_the_launch_point_spends_a_cha
 
     Rocket* rocket = FlyingRocket();
     ASSERT_NE(rocket, nullptr);
-    EXPECT_NEAR((rocket->GetTransform().Position() - engine::Vector3{0.0f, 50.0f, 0.0f}).Magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR((rocket->GetTransform().Position() - engine::Vector3{0.0f, 50.0f, 0.0f}).Magnitude(), 0.0f,
+                1e-4f);
     EXPECT_NEAR((rocket->Direction() - launchPoint->GetTransform().Forward()).Magnitude(), 0.0f, 1e-5f);
     EXPECT_FALSE(rocket->IsActive()) << "held";
     EXPECT_FLOAT_EQ(rocket->Speed(), 30.0f);
@@ -255,7 +260,8 @@ TEST_F(SpecialRocket, touch_steers_nothing_for_three_seconds_then_turns_the_rock
                                           engine::Quaternion::identity),
                 0.0f, 1e-3f)
         << "a locked touch moves nothing";
-    EXPECT_NEAR((rocket->GetTransform().Position() - engine::Vector3{0.0f, 50.0f, 0.0f}).Magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR((rocket->GetTransform().Position() - engine::Vector3{0.0f, 50.0f, 0.0f}).Magnitude(), 0.0f,
+                1e-3f);
 
     Seconds(0.375);
     EXPECT_FALSE(input.InputIsLocked());
@@ -266,13 +272,15 @@ TEST_F(SpecialRocket, touch_steers_nothing_for_three_seconds_then_turns_the_rock
     input.velocity = {};
     Seconds(0.5);
     ASSERT_TRUE(rocket->IsActive());
-    EXPECT_NEAR((rocket->Direction() - view.PitchHolder()->GetTransform().Forward()).Magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR((rocket->Direction() - view.PitchHolder()->GetTransform().Forward()).Magnitude(), 0.0f,
+                1e-4f);
     EXPECT_NEAR((view.YawHolder()->GetTransform().Position() - rocket->GetTransform().Position()).Magnitude(),
                 0.0f, 1.0f)
         << "the yaw holder rides with the rocket";
 }
 
-TEST_F(SpecialRocket, a_rocket_meeting_nothing_explodes_twenty_seconds_after_its_view_started_then_the_view_returns) {
+TEST_F(SpecialRocket,
+       a_rocket_meeting_nothing_explodes_twenty_seconds_after_its_view_started_then_the_view_returns) {
     Ready();
     Launch();
     Rocket* rocket = FlyingRocket();
