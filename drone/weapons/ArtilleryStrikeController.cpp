@@ -139,7 +139,11 @@ void ArtilleryStrikeController::HideMarker() {
 
 engine::Routine ArtilleryStrikeController::Shoot() {
     // Before any aim ray has hit there is no point to strike: the charge is kept.
-    if (!_hasAimed) co_return;
+    if (!_hasAimed) {
+        engine::Log::Warning("ArtilleryStrikeController on '" + GetGameObject().Path() +
+                             "': fired before the aim met the ground; nothing is spent or struck");
+        co_return;
+    }
     SpendCharge();
     co_await engine::WaitForSeconds{EffectDelaySeconds};
     const engine::Vector3 strikePoint = aimPoint;

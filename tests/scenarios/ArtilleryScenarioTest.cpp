@@ -63,7 +63,8 @@ TEST_F(ScenarioFixture, an_artillery_strike_deals_38_to_every_other_side_within_
     Scripts::Units::UnitController* aimed = nullptr;
     for (int frame = 0; frame < 600 && aimed == nullptr; ++frame) {
         for (auto* unit : InScene<Scripts::Units::UnitController>(*battlefield)) {
-            if (unit->Team() == Team::Enemies && !unit->IsDead() && unit->GetGameObject().ActiveInHierarchy()) {
+            if (unit->Team() == Team::Enemies && !unit->IsDead() &&
+                unit->GetGameObject().ActiveInHierarchy()) {
                 aimed = unit;
                 break;
             }
@@ -106,11 +107,13 @@ TEST_F(ScenarioFixture, an_artillery_strike_deals_38_to_every_other_side_within_
     const auto add = [&](engine::Component& component, IDamageble& each) {
         const bool live = component.GetGameObject().ActiveInHierarchy() && !each.IsDead();
         const bool inRange = (each.CharacterTransform(point) - point).Magnitude() <= 30.0f;
-        targets.push_back({engine::Ref<engine::Component>(&component), &each, component.GetGameObject().Path(),
-                           each.HP(), live && inRange && each.Team() != Team::Player});
+        targets.push_back({engine::Ref<engine::Component>(&component), &each,
+                           component.GetGameObject().Path(), each.HP(),
+                           live && inRange && each.Team() != Team::Player});
     };
     for (auto* unit : InScene<Scripts::Units::UnitController>(*battlefield)) add(*unit, *unit);
-    for (auto* building : InScene<Scripts::Building::BuildingController>(*battlefield)) add(*building, *building);
+    for (auto* building : InScene<Scripts::Building::BuildingController>(*battlefield))
+        add(*building, *building);
 
     hud.artilleryStrikeShootBtn->Press();
     EXPECT_EQ(data.Data().GetSpecialWeaponItemData(DroneWeaponType::ArtilleryStrike)->AmmoCount, 2);

@@ -56,8 +56,10 @@ TEST_F(ScenarioFixture, the_kamikaze_drone_is_held_then_dives_explodes_and_hands
     const auto guns = Live<MachineGunController>(world);
     ASSERT_EQ(guns.size(), 1u);
     std::vector<std::string> weapons;
-    const engine::DisposablePtr listening = hud.OnSwitchDroneWeaponType().Subscribe(
-        [&weapons](DroneWeaponType type) { weapons.push_back(type == DroneWeaponType::MachineGun ? "gun" : "other"); });
+    const engine::DisposablePtr listening =
+        hud.OnSwitchDroneWeaponType().Subscribe([&weapons](DroneWeaponType type) {
+            weapons.push_back(type == DroneWeaponType::MachineGun ? "gun" : "other");
+        });
 
     hud.controlledRocketBtn->Press();
     EXPECT_EQ(data.Data().GetSpecialWeaponItemData(DroneWeaponType::SpecialRocket)->AmmoCount, 0);
@@ -96,7 +98,8 @@ TEST_F(ScenarioFixture, the_kamikaze_drone_is_held_then_dives_explodes_and_hands
     EXPECT_EQ(weapons.back(), "gun");
     EXPECT_TRUE(world.GetServices().GetRegistry().FindWithTag("SpecRocket") != nullptr);
     EXPECT_THAT(log.Lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr(" failed on "))));
-    EXPECT_THAT(log.Lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr("no sound group named"))));
+    EXPECT_THAT(log.Lines(),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("no sound group named"))));
 }
 
 }  // namespace

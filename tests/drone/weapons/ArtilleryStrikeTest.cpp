@@ -233,7 +233,9 @@ TEST_F(ArtilleryStrike, a_press_before_any_aim_hit_spends_nothing_and_strikes_no
     Select();
     ASSERT_FALSE(artillery->HasAimed());
     const std::size_t savesBefore = data.saved.size();
+    engine::LogCapture log;
     hud->artilleryStrikeShootBtn->Press();
+    EXPECT_TRUE(log.Contains("fired before the aim met the ground"));
     Seconds(4.0);
     EXPECT_EQ(data.Charges(DroneWeaponType::ArtilleryStrike), 2);
     EXPECT_EQ(data.saved.size(), savesBefore);
