@@ -2,14 +2,18 @@
 
 // One health bar of the battle canvas: its fill is the share of the hit points its target had when the
 // bar was set up, and every hit restarts its fade. It destroys itself when its target dies (or, for a
-// building, when the building's object goes). Its placement above the target follows the camera rig.
+// building, when the building's object goes). After every camera-rig update it moves above its target
+// and its alpha follows the fade curve over the seconds since the last hit, normalised by TimeLimit.
 
 #include "engine/core/Component.h"
+#include "engine/core/Disposable.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/FieldTableFwd.h"
 #include "engine/math/AnimationCurve.h"
 
 namespace engine {
+class Camera;
+class CameraSystem;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -33,10 +37,14 @@ public:
 
     static void DescribeFields(engine::FieldTable<HPBar>& t);
 
-    void SetTarget(Scripts::Building::BuildingController& target);
-    void SetTarget(Scripts::Units::IDamageble& target);
+    // Binds the bar to its target and to the camera rig whose updates move it.
+    void SetTarget(Scripts::Building::BuildingController& target, engine::CameraSystem& cameras);
+    void SetTarget(Scripts::Units::IDamageble& target, engine::CameraSystem& cameras);
     // fill = actualHp / hit points at set-up; the fade starts again.
     void UpadateHPBar(float actualHp);
+    // Places the bar above its target for the main camera's view and advances the fade by a frame; the
+    // camera rig calls it.
+    void UpdateBar();
 
     float StartHp() const { return _startHp; }
     float Timer() const { return _timer; }
@@ -50,10 +58,18 @@ public:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::AnimationCurve _curve;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
-    void Follow(Scripts::Units::IDamageble& target, float startHp);
+    void Follow(Scripts::Units::IDamageble& target, float startHp, engine::CameraSystem& cameras);
+    void Listen();
 
     engine::Ref<engine::GameObject> targetPosition;
+    engine::CameraSystem* _cameras = nullptr;
+    engine::Ref<engine::Camera> _camera;
+    engine::DisposablePtr _afterUpdate;
     float _startHp = 0.0f;
     float _timer = 0.0f;
 };

@@ -1,11 +1,12 @@
 #pragma once
 
 // The screen of the battle's health bars: one per building and vehicle, made from the template of its
-// kind under the controller and dropped from the list at its target's death. It shows 4 s after a
-// battle starts; at the battle's end every bar goes and it hides.
+// kind under the controller and dropped from the list at its target's death; the bars move after every
+// camera-rig update. It shows 4 s after a battle starts; at the battle's end every bar goes and it hides.
 
 #include <vector>
 
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/AssetRef.h"
 #include "engine/fields/FieldTableFwd.h"
@@ -30,7 +31,7 @@ public:
 
     static void DescribeFields(engine::FieldTable<HPBarsController>& t);
 
-    void Construct(Scripts::Infrastructure::LevelEvents& levelEvents);
+    void Construct(Scripts::Infrastructure::LevelEvents& levelEvents, engine::CameraSystem& cameras);
 
     // A building's bar, from barPrefab; null (logged) when the template is missing or has no HPBar.
     HPBar* AddBar(Scripts::Building::BuildingController& buildingController);
@@ -48,9 +49,12 @@ protected:
 private:
     HPBar* MakeBar(const engine::TemplateHandle& prefab, const char* field,
                    Scripts::Units::IDamageble& target);
+    // Lists the bar until its target's first death.
+    void List(HPBar& bar, Scripts::Units::IDamageble& target);
     void ClearBars();
 
     Scripts::Infrastructure::LevelEvents* _levelEvents = nullptr;
+    engine::CameraSystem* _cameras = nullptr;
     std::vector<engine::Ref<HPBar>> _bars;
 };
 

@@ -1,5 +1,7 @@
 #include "battlefield/composition/BattlefieldComponents.h"
 
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/waves/WaveCellsController.h"
 #include "battlefield/animation/IKController.h"
 #include "battlefield/animation/RandomizeAnimator.h"
@@ -20,6 +22,7 @@
 #include "battlefield/soldiers/places/PatrolPlace.h"
 #include "battlefield/soldiers/places/WorkingPlace.h"
 #include "battlefield/ticker/IBehaviourController.h"
+#include "battlefield/turrets/AirDefenceWeaponInstaller.h"
 #include "battlefield/turrets/TurretController.h"
 #include "battlefield/units/ShootingController.h"
 #include "battlefield/units/UnitController.h"
@@ -78,6 +81,7 @@ void RegisterBattlefieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<Scripts::Installers::VehicleModelInstaller>("VehicleModelInstaller");
     registry.Register<Scripts::Units::TurretController>("TurretController");
     registry.Register<Scripts::Installers::TurretInstaller>("TurretInstaller");
+    registry.Register<Scripts::Installers::AirDefenceWeaponInstaller>("AirDefenceWeaponInstaller");
 
     // Battle flow and waves.
     registry.Register<Scripts::Infrastructure::WavesController>("WavesController");

@@ -1,5 +1,6 @@
 #include "battlefield/soldiers/AllyController.h"
 
+#include "battle-ui/arrows/ArrowsManager.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
 #include "battlefield/units/UnitController.h"
 #include "engine/fields/FieldTable.h"
@@ -14,6 +15,7 @@ void AllyController::StartBehaviour() {
     HumanoidBehavior::StartBehaviour();
     Unit().Team(Team::Player);
     SetDefender(UnitsContainer().IsDefender(Team::Player));
+    if (UI::ArrowsManager* arrows = Arrows()) arrows->CreateAlliesArrow(Unit());
 }
 
 }  // namespace Game::Scripts::Units

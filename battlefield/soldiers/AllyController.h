@@ -1,7 +1,7 @@
 #pragma once
 
-// The player's infantry: shoots at the enemies, joins the player's side at start and defends on a
-// defence level.
+// The player's infantry: shoots at the enemies, joins the player's side at start, defends on a
+// defence level and shows an allied off-screen arrow.
 
 #include "battlefield/soldiers/HumanoidBehavior.h"
 #include "engine/fields/FieldTableFwd.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // The opposing infantry: shoots at the player's side, bursts at the drone now and then, joins the
-// enemies at start and defends on an attack level.
+// enemies at start, defends on an attack level and shows an enemy off-screen arrow.
 
 #include "battlefield/soldiers/HumanoidBehavior.h"
 #include "engine/fields/FieldTableFwd.h"

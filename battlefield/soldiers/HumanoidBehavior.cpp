@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle-ui/arrows/ArrowsManager.h"
 #include "battlefield/animation/UnitAnimationController.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
 #include "battlefield/soldiers/states/FollowEnemyState.h"
@@ -48,7 +49,7 @@ void HumanoidBehavior::Construct(engine::Camera& camera, Infrastructure::LevelEv
                                  UnitController& unitController, UnitDetector& unitDetector,
                                  ShootingController& shootingController,
                                  Infrastructure::ILevelUnitsContainer& unitsContainer,
-                                 engine::NavMeshAgent& agent,
+                                 UI::ArrowsManager& arrowsManager, engine::NavMeshAgent& agent,
                                  std::vector<UnitAnimationController*> animationControllers,
                                  engine::Random& random) {
     if (animationControllers.size() != 1) {
@@ -63,6 +64,7 @@ void HumanoidBehavior::Construct(engine::Camera& camera, Infrastructure::LevelEv
     _unitDetector = engine::Ref<UnitDetector>(unitDetector);
     _shootingController = engine::Ref<ShootingController>(shootingController);
     _unitsContainer = &unitsContainer;
+    _arrowsManager = engine::Ref<UI::ArrowsManager>(arrowsManager);
     _agent = engine::Ref<engine::NavMeshAgent>(agent);
     _animationController = engine::Ref<UnitAnimationController>(animationControllers.front());
     _random = &random;

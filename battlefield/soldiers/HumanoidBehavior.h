@@ -33,6 +33,10 @@ class ILevelUnitsContainer;
 class LevelEvents;
 }  // namespace Game::Scripts::Infrastructure
 
+namespace Game::UI {
+class ArrowsManager;
+}  // namespace Game::UI
+
 namespace Game::Scripts::Units {
 
 class ShootingController;
@@ -63,8 +67,9 @@ public:
     void Construct(engine::Camera& camera, Infrastructure::LevelEvents& levelEvents,
                    Infrastructure::IBehaviourController& behaviourController, UnitController& unitController,
                    UnitDetector& unitDetector, ShootingController& shootingController,
-                   Infrastructure::ILevelUnitsContainer& unitsContainer, engine::NavMeshAgent& agent,
-                   std::vector<UnitAnimationController*> animationControllers, engine::Random& random);
+                   Infrastructure::ILevelUnitsContainer& unitsContainer, UI::ArrowsManager& arrowsManager,
+                   engine::NavMeshAgent& agent, std::vector<UnitAnimationController*> animationControllers,
+                   engine::Random& random);
 
     Brisko::Fsm::FSM* Fsm() const override { return _fsm.get(); }
     // The side this soldier shoots at.
@@ -93,11 +98,12 @@ protected:
     void OnDestroy() override;
 
     // The start routine: weapon, idle roll, machine; derived classes then write the team and the
-    // defence flag.
+    // defence flag, and make the soldier's off-screen arrow.
     virtual void StartBehaviour();
 
     UnitController& Unit() const { return *_unitController; }
     Infrastructure::ILevelUnitsContainer& UnitsContainer() const { return *_unitsContainer; }
+    UI::ArrowsManager* Arrows() const { return _arrowsManager.Get(); }
     void SetDefender(bool isDefender) { _isDefender = isDefender; }
 
 private:
@@ -127,6 +133,7 @@ private:
     engine::Ref<UnitDetector> _unitDetector;
     engine::Ref<ShootingController> _shootingController;
     Infrastructure::ILevelUnitsContainer* _unitsContainer = nullptr;
+    engine::Ref<UI::ArrowsManager> _arrowsManager;
     engine::Ref<engine::NavMeshAgent> _agent;
     engine::Ref<UnitAnimationController> _animationController;
     engine::Random* _random = nullptr;

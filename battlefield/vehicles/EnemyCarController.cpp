@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battlefield/ticker/IBehaviourController.h"
 #include "battlefield/units/ShootingController.h"
 #include "battlefield/units/UnitController.h"
@@ -36,14 +38,18 @@ EnemyCarController::~EnemyCarController() = default;
 void EnemyCarController::Construct(UnitController& unitController, ShootingController& shootingController,
                                    IUnitSpawner& spawner, UnitEffectController& effectController,
                                    Infrastructure::IBehaviourController& behaviourController,
-                                   UnitDetector& detector, Infrastructure::ISoundController& soundController,
-                                   engine::Random& random, const engine::Layers& layers) {
+                                   UnitDetector& detector, UI::ArrowsManager& arrowsManager,
+                                   UI::HPBarsController& barsController,
+                                   Infrastructure::ISoundController& soundController, engine::Random& random,
+                                   const engine::Layers& layers) {
     _unitController = engine::Ref<UnitController>(unitController);
     _shootingController = engine::Ref<ShootingController>(shootingController);
     _spawner = &spawner;
     _effectController = engine::Ref<UnitEffectController>(effectController);
     _behaviourController = &behaviourController;
     _detector = engine::Ref<UnitDetector>(detector);
+    _arrowsManager = engine::Ref<UI::ArrowsManager>(arrowsManager);
+    _barsController = engine::Ref<UI::HPBarsController>(barsController);
     _soundController = &soundController;
     _random = &random;
     _layers = &layers;
@@ -98,6 +104,9 @@ void EnemyCarController::Start() {
 
     _unitController->DeathDisposable().Add(
         _unitController->OnDeath().First().Subscribe(*this, [this] { OnUnitDeath(); }));
+
+    if (UI::ArrowsManager* arrows = _arrowsManager.Get()) arrows->CreateArrowVehicle(*_unitController);
+    if (UI::HPBarsController* bars = _barsController.Get()) bars->AddBar(*_unitController);
 }
 
 void EnemyCarController::Update() {

@@ -29,6 +29,11 @@ class IBehaviourController;
 class ISoundController;
 }  // namespace Game::Scripts::Infrastructure
 
+namespace Game::UI {
+class ArrowsManager;
+class HPBarsController;
+}  // namespace Game::UI
+
 namespace Game::Scripts::Units {
 
 class IUnitSpawner;
@@ -52,6 +57,7 @@ public:
     void Construct(UnitController& unitController, ShootingController& shootingController,
                    IUnitSpawner& spawner, UnitEffectController& effectController,
                    Infrastructure::IBehaviourController& behaviourController, UnitDetector& detector,
+                   UI::ArrowsManager& arrowsManager, UI::HPBarsController& barsController,
                    Infrastructure::ISoundController& soundController, engine::Random& random,
                    const engine::Layers& layers);
 
@@ -85,6 +91,8 @@ private:
     engine::Ref<UnitEffectController> _effectController;
     Infrastructure::IBehaviourController* _behaviourController = nullptr;
     engine::Ref<UnitDetector> _detector;
+    engine::Ref<UI::ArrowsManager> _arrowsManager;
+    engine::Ref<UI::HPBarsController> _barsController;
     Infrastructure::ISoundController* _soundController = nullptr;
     engine::Random* _random = nullptr;
     const engine::Layers* _layers = nullptr;

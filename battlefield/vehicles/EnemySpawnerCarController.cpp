@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/bars/HPBarsController.h"
 #include "battlefield/ticker/IBehaviourController.h"
 #include "battlefield/units/ShootingController.h"
 #include "battlefield/units/UnitController.h"
@@ -44,6 +46,7 @@ void EnemySpawnerCarController::Construct(
     Infrastructure::LevelEvents& levelEvents, UnitController& unitController,
     ShootingController& shootingController, IUnitSpawner& spawner, UnitEffectController& effectController,
     Infrastructure::IBehaviourController& behaviourController, UnitDetector& detector,
+    UI::ArrowsManager& arrowsManager, UI::HPBarsController& barsController,
     Infrastructure::ISoundController& soundController, engine::Random& random, const engine::Layers& layers) {
     _levelEvents = &levelEvents;
     _unitController = engine::Ref<UnitController>(unitController);
@@ -52,6 +55,8 @@ void EnemySpawnerCarController::Construct(
     _effectController = engine::Ref<UnitEffectController>(effectController);
     _behaviourController = &behaviourController;
     _detector = engine::Ref<UnitDetector>(detector);
+    _arrowsManager = engine::Ref<UI::ArrowsManager>(arrowsManager);
+    _barsController = engine::Ref<UI::HPBarsController>(barsController);
     _soundController = &soundController;
     _random = &random;
     _layers = &layers;
@@ -99,6 +104,9 @@ void EnemySpawnerCarController::Start() {
 
     _unitController->DeathDisposable().Add(
         _unitController->OnDeath().First().Subscribe(*this, [this] { OnUnitDeath(); }));
+
+    if (UI::ArrowsManager* arrows = _arrowsManager.Get()) arrows->CreateArrowVehicle(*_unitController);
+    if (UI::HPBarsController* bars = _barsController.Get()) bars->AddBar(*_unitController);
 }
 
 void EnemySpawnerCarController::Update() {

@@ -29,6 +29,11 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Game::UI {
+class ArrowsManager;
+class HPBarsController;
+}  // namespace Game::UI
+
 namespace Game::Scripts::Units {
 
 class ShootingController;
@@ -51,6 +56,7 @@ public:
                    ShootingController& shootingController, IUnitSpawner& spawner,
                    UnitEffectController& effectController,
                    Infrastructure::IBehaviourController& behaviourController, UnitDetector& detector,
+                   UI::ArrowsManager& arrowsManager, UI::HPBarsController& barsController,
                    Infrastructure::ISoundController& soundController, engine::Random& random,
                    const engine::Layers& layers);
 
@@ -88,6 +94,8 @@ private:
     engine::Ref<UnitEffectController> _effectController;
     Infrastructure::IBehaviourController* _behaviourController = nullptr;
     engine::Ref<UnitDetector> _detector;
+    engine::Ref<UI::ArrowsManager> _arrowsManager;
+    engine::Ref<UI::HPBarsController> _barsController;
     Infrastructure::ISoundController* _soundController = nullptr;
     engine::Random* _random = nullptr;
     const engine::Layers* _layers = nullptr;

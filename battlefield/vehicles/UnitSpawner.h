@@ -6,6 +6,10 @@
 
 #include "battlefield/vehicles/IUnitSpawner.h"
 
+namespace engine {
+class NavigationSystem;
+}  // namespace engine
+
 namespace engine::di {
 class Resolver;
 class Scope;
@@ -23,17 +27,22 @@ namespace Game::Scripts::Units {
 
 class UnitSpawner final : public IUnitSpawner {
 public:
-    void Construct(const Configs::PlayerConfig& config, Infrastructure::ILevelUnitsContainer& unitsContainer,
-                   engine::di::Resolver& resolver);
+    // How far from a spawn point the navigation mesh is searched for the ground to stand on.
+    static constexpr float GroundSampleRadius = 25.0f;
 
-    // Throws, naming what is wrong, when the configuration has no enemy template or the template makes
-    // no unit body; nothing is registered then.
+    void Construct(const Configs::PlayerConfig& config, Infrastructure::ILevelUnitsContainer& unitsContainer,
+                   const engine::NavigationSystem& navigation, engine::di::Resolver& resolver);
+
+    // The soldier stands on the navigation mesh point nearest to spawnPoint (at spawnPoint when there is
+    // no mesh near it). Throws, naming what is wrong, when the configuration has no enemy template or the
+    // template makes no unit body; nothing is registered then.
     void SpawnEnemy(engine::Vector3 spawnPoint) override;
 
 private:
     // Services of the project and environment scopes, which outlive this one.
     const Configs::PlayerConfig* _config = nullptr;
     Infrastructure::ILevelUnitsContainer* _unitsContainer = nullptr;
+    const engine::NavigationSystem* _navigation = nullptr;
     engine::di::Scope* _container = nullptr;
 };
 

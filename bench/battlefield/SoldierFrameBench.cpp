@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/arrows/QuestPointer.h"
 #include "battlefield/composition/BattlefieldComponents.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
 #include "battlefield/ticker/BehaviourController.h"
@@ -28,7 +30,9 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/CodeSceneSource.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/configs/EffectsConfig.h"
+#include "foundation/events/LevelEvents.h"
 
 namespace Game::Scripts::Units {
 namespace {
@@ -71,9 +75,9 @@ private:
     std::function<void(engine::di::ScopeBuilder&)> install;
 };
 
-// 300 enemy soldiers from the real template, standing idle on a 200 x 200 m level's mesh, each with an
-// action on the application's behaviour ticker that reads its body, as a state machine's step reads
-// its conditions.
+// 300 enemy soldiers from the real template, standing idle on a 200 x 200 m level's mesh, each with its
+// off-screen pointer and an action on the application's behaviour ticker that reads its body, as a
+// state machine's step reads its conditions.
 class Battlefield {
 public:
     static constexpr int kSoldiers = 300;
@@ -83,6 +87,8 @@ public:
         services.GetLayers() = engine::LoadLayers(root, "configs/layers.json");
         engine::RegisterEngineComponents(components);
         Composition::RegisterBattlefieldComponents(components);
+        components.Register<UI::ArrowsManager>("ArrowsManager");
+        components.Register<UI::QuestPointer>("QuestPointer");
         services.Provide(components.Injectors());
         services.Provide<engine::TemplateLibrary>(templates);
         world.GetSceneManager().SetSource(source);
@@ -90,6 +96,8 @@ public:
             builder.BindInstance(world.GetRandom());
             builder.BindInstance(navigation);
             builder.BindInstance(effects);
+            builder.BindInstance(events);
+            builder.BindInstance(cameras);
             builder.BindInstance<Infrastructure::ILevelUnitsContainer>(units);
             builder
                 .BindInterfaces<Infrastructure::BehaviourController, Infrastructure::IBehaviourController>();
@@ -104,8 +112,16 @@ public:
             cameraObject.GetTransform().SetPosition({0.0f, 60.0f, -60.0f});
             auto& camera = cameraObject.AddComponent<engine::Camera>();
             engine::GameObject& context = scene.CreateRoot("Context");
-            auto& installer = context.AddComponent<Installer>(
-                [&camera](engine::di::ScopeBuilder& builder) { builder.BindInstance(camera); });
+            // The application's off-screen arrows, one pointer per soldier from the shipped template.
+            engine::GameObject& arrowsObject = scene.CreateRoot("Arrows");
+            arrowsObject.AddComponent<engine::CanvasGroup>();
+            auto& arrows = arrowsObject.AddComponent<UI::ArrowsManager>();
+            arrows.arrowPrefab.path = "templates/battle-ui/arrow_enemy.json";
+            arrows.arrowPrefab.asset = templates.Load(arrows.arrowPrefab.path);
+            auto& installer = context.AddComponent<Installer>([&camera](engine::di::ScopeBuilder& builder) {
+                builder.BindInstance(camera);
+                builder.BindFromHierarchy<UI::ArrowsManager>();
+            });
             context.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
         });
         world.GetSceneManager().PopulateStartScene();
@@ -137,6 +153,8 @@ public:
 
 private:
     engine::LogCapture log;
+    // It outlives the world, whose soldiers listen to it until the end.
+    Infrastructure::LevelEvents events;
     engine::ContentRoot root = engine::ContentRoot::SourceTree();
     engine::ComponentRegistry components;
     engine::World world;

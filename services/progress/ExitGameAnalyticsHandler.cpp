@@ -126,6 +126,8 @@ ExitGameAnalyticsHandler::EventData ExitGameAnalyticsHandler::FromJson(const std
     if (!record.is_object()) throw std::runtime_error("not a JSON object");
     const auto rows = record.find("rows");
     if (rows == record.end() || !rows->is_array()) throw std::runtime_error("no \"rows\" list");
+    // Nothing a game could have stored: sent, it would reach the dashboards as a level end without a level.
+    if (rows->empty()) throw std::runtime_error("an empty \"rows\" list");
     EventData data;
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const nlohmann::json& row = (*rows)[i];

@@ -7,9 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battlefield/buildings/BuildingController.h"
+#include "battlefield/soldiers/HumanoidBehavior.h"
+#include "battlefield/units/UnitController.h"
+#include "battlefield/waves/WavesController.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/IApplication.h"
+#include "foundation/configs/DroneWeaponType.h"
+#include "foundation/configs/SceneConfig.h"
 #include "foundation/data/IPlayerDataController.h"
+#include "foundation/events/ILevelTimer.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/scenes/ISceneController.h"
+#include "services/analytics/IAnalyticsController.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace Game::Scenarios::Testing {
@@ -63,6 +76,225 @@ protected:
         while (world.GetTime().FrameCount() < frame) world.Step();
     }
 };
+
+// An ad-mediation account, so the local ad SDK loads and shows rewarded ads.
+std::string AdAccounts() {
+    return R"({"adSdkKey": ")" + std::string(86, 'k') + R"(", "rewardedAdUnitId": "0123456789abcdef"})";
+}
+
+// Every event of the catalogue through play on the real content: a lobby visit at the fourth level that
+// buys a drone with money and unlocks a gun with an ad, a battle won in its first wave and lost in its
+// second, a second battle quit in its first wave, and the next start.
+class AnalyticsCatalogue : public AnalyticsScenario {
+protected:
+    // A scripted finger drags the shelf item of the id onto the drop zone, starting two frames from now.
+    void DragOntoTheZone(int id) {
+        const std::uint64_t at = game->GetWorld().GetTime().FrameCount() + 2;
+        game->GetInput().AddSource(engine::ScriptedInputSource::FromText(
+            "{\"frame\": " + std::to_string(at) + ", \"drag\": {\"from\": \"Shelf/Item" + std::to_string(id) +
+                "\", \"to\": \"DropZone\", \"frames\": 20}}\n",
+            "drag.jsonl"));
+        game->GetWorld().Step(40);
+    }
+
+    // The battle's units and buildings stand still without their minds; only the test kills.
+    void ToBattle() {
+        ASSERT_LT(StepUntilRoads(*game, 1, 400), 400) << ::testing::PrintToString(log.Lines());
+        environment = game->GetWorld().GetSceneManager().FindScene(Scenes().SceneName());
+        ASSERT_NE(environment, nullptr);
+        for (engine::GameObject* root : environment->Roots()) {
+            for (auto* mind : root->GetComponentsInChildren<Scripts::Units::HumanoidBehavior>(true))
+                engine::Destroy(*mind);
+        }
+        bool started = false;
+        auto watch = Bus().OnGameStart().Subscribe([&started] { started = true; });
+        for (int frame = 0; frame < 60 && !started; ++frame) game->GetWorld().Step();
+        watch->Dispose();
+        ASSERT_TRUE(started) << ::testing::PrintToString(log.Lines());
+        game->GetWorld().Step();
+    }
+    void KillAll(Scripts::Units::Team team) {
+        for (engine::GameObject* root : environment->Roots()) {
+            for (auto* unit : root->GetComponentsInChildren<Scripts::Units::UnitController>(true)) {
+                if (unit->Team() == team && !unit->IsDead() && unit->GetGameObject().ActiveInHierarchy())
+                    unit->GetDamage({}, unit->HP() + 1.0f, false);
+            }
+            for (auto* building :
+                 root->GetComponentsInChildren<Scripts::Building::BuildingController>(true)) {
+                if (building->Team() == team && !building->IsDead() &&
+                    building->GetGameObject().ActiveInHierarchy())
+                    building->GetDamage({}, building->HP() + 1.0f, false);
+            }
+        }
+    }
+    void Seconds(double seconds) {
+        engine::World& world = game->GetWorld();
+        const double until = world.GetTime().TimeSinceStart() + seconds;
+        while (world.GetTime().TimeSinceStart() < until) world.Step();
+    }
+
+    engine::di::Scope& Application() { return ApplicationScope(*game); }
+    Scripts::Infrastructure::ISceneController& Scenes() {
+        return Application().Resolve<Scripts::Infrastructure::ISceneController>();
+    }
+    Scripts::Infrastructure::LevelEvents& Bus() {
+        return Application().Resolve<Scripts::Infrastructure::LevelEvents>();
+    }
+    int Time() { return Application().Resolve<Scripts::Infrastructure::ILevelTimer>().LevelTimeLength(); }
+
+    std::unique_ptr<dronegame::GameWorld> game;
+    const engine::Scene* environment = nullptr;
+};
+
+// The level rows every level event starts with.
+Json LevelRows(int number, const std::string& name, int count) {
+    return Json{{"level_number", number}, {"level_name", name},    {"level_count", count},
+                {"level_diff", "common"}, {"level_loop", 0},       {"level_random", false},
+                {"level_type", "common"}, {"game_mode", "classic"}};
+}
+Json LevelStart(int number, const std::string& name, int count) {
+    Json params = LevelRows(number, name, count);
+    params["mission_type"] = "defend";
+    return params;
+}
+Json LevelFinish(int number, const std::string& name, int count, const std::string& result, int progress,
+                 int time) {
+    Json params = LevelRows(number, name, count);
+    params["result"] = result;
+    params["progress"] = progress;
+    params["time"] = time;
+    params["mission_type"] = "attack";
+    params["continue"] = 0;
+    return params;
+}
+Json Ad(const std::string& placement, const std::string& result, bool connected) {
+    return Json{{"ad_type", "rewarded"},
+                {"placement", placement},
+                {"result", result},
+                {"connection", connected ? "true" : "false"}};
+}
+
+// The ad rows, then the level's without a wave in its name.
+Json AdWatch(const std::string& placement, const std::string& result, bool connected, int number,
+             const std::string& scene, int count) {
+    Json params = Ad(placement, result, connected);
+    params["level_number"] = number;
+    params["level_name"] = scene;
+    params["level_count"] = count;
+    params["level_diff"] = "common";
+    params["level_loop"] = 0;
+    params["level_random"] = false;
+    params["level_type"] = "common";
+    return params;
+}
+
+TEST_F(AnalyticsCatalogue, every_event_reaches_the_file_with_its_keys_in_order_and_its_values) {
+    std::filesystem::create_directories(DataDirectory());
+    engine::testing::WriteWholeFile(DataDirectory() / "sdk-accounts.json", AdAccounts());
+    constexpr int level = 3;  // the fourth level: the second drone and the third gun are open
+    constexpr const char* gunPlacement = "Rw_MachineGun_storm_rifle";
+    std::string scene;
+    std::string mission;
+    bool connected = false;
+    int wonAt = 0;
+    int lostAt = 0;
+    int quitAt = 0;
+    {
+        game = Boot();
+        ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+        auto& data = Application().Resolve<Scripts::Infrastructure::IPlayerDataController>();
+        const auto& levels = Application().Resolve<Configs::SceneConfig>();
+        scene = levels.environmentLevels.at(level).sceneName;
+        mission = levels.environmentLevels.at(level).isAttack ? "attack" : "defend";
+        connected = Application().Resolve<engine::IApplication>().IsInternetReachable();
+        data.Data().Level = level;
+        data.Data().Money = 1000;
+        Scenes().MoveToLobby();
+        ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+        game->GetWorld().Step(60);
+
+        DragOntoTheZone(1);  // 900 of money
+        game->GetWorld().Step(80);
+        DragOntoTheZone(2);          // a rewarded gun: its ad is watched to the end a second later
+        game->GetWorld().Step(150);  // the gun is chosen by the watched ad; the rockets follow
+        DragOntoTheZone(0);
+        EXPECT_EQ(data.Data().Money, 100) << ::testing::PrintToString(log.Lines());
+
+        ASSERT_NO_FATAL_FAILURE(ToBattle());
+        ASSERT_EQ(Scenes().SceneName(), scene);
+        KillAll(Scripts::Units::Team::Enemies);
+        wonAt = Time();
+        Seconds(6.5);  // the countdown and the next wave
+        // The special rocket has no weapon yet: the HUD's switch stands for its use.
+        Application().Resolve<UI::DroneGameplayScreen>().OnSwitchDroneWeaponType().Execute(
+            Scripts::Drone::DroneWeaponType::SpecialRocket);
+        // The tutorials are not built yet: their calls as they will make them.
+        auto& analytics = Application().Resolve<IAnalyticsController>();
+        analytics.TutorialStartEvent("Tutorial_Level_1_Game_Step_RocketSwitch");
+        analytics.TutorialEndEvent("Tutorial_Level_1_Game_Step_RocketSwitch");
+        KillAll(Scripts::Units::Team::Player);
+        lostAt = Time();
+        Bus().OnGameEnd().Execute(false);  // a second loss signal sends nothing
+
+        Scenes().MoveToBattle();
+        ASSERT_NO_FATAL_FAILURE(ToBattle());
+        Seconds(2.0);
+        quitAt = Time();
+        game->Quit();
+        game.reset();
+    }
+    {
+        game = Boot();
+        ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+        game->Quit();
+        game.reset();
+    }
+
+    const std::string wave1 = scene + "_1_" + mission;
+    const std::string wave2 = scene + "_2_" + mission;
+    Json closedByRecord = LevelFinish(4, wave1, 2, "game_closed", 0, quitAt);
+    for (auto& [key, value] : closedByRecord.items()) {
+        if (value.is_number()) value = std::to_string(value.get<int>());
+        if (value.is_boolean()) value = value.get<bool>() ? "True" : "False";
+    }
+    const std::vector<DeliveredEvent> expected{
+        {"game_item_unlock", Json{{"item_type", "Drone_soft"}, {"item_level", 1}, {"level_count", 0}}},
+        {"video_ads_available", Ad(gunPlacement, "success", connected)},
+        {"video_ads_started", Ad(gunPlacement, "start", connected)},
+        {"video_ads_watch", AdWatch(gunPlacement, "watched", connected, 4, "LobbyArt", 0)},
+        {"game_item_unlock", Json{{"item_type", "Machinegun_reward"}, {"item_level", 2}, {"level_count", 0}}},
+        {"level_start", LevelStart(4, wave1, 1)},
+        {"level_finish", LevelFinish(4, wave1, 1, "win", 1, wonAt)},
+        {"level_start", LevelStart(4, wave2, 1)},
+        {"special_drone",
+         Json{{"level_number", 4}, {"level_name", scene}, {"level_count", 1}, {"level_loop", 0}}},
+        {"tutorial_start", Json{{"step", "Tutorial_Level_1_Game_Step_RocketSwitch"}}},
+        {"tutorial_end", Json{{"step", "Tutorial_Level_1_Game_Step_RocketSwitch"}}},
+        {"level_finish", LevelFinish(4, wave2, 1, "lose", 0, lostAt)},
+        {"level_start", LevelStart(4, wave1, 2)},
+        // The next start: the saved record's closed battle, then the interrupted-game record's.
+        // named by the scene flow as it stands at start-up: the lobby road, no level chosen (defend)
+        {"level_finish", LevelFinish(4, "LobbyArt_1_defend", 2, "gameclosed", 0, 0)},
+        {"level_finish", closedByRecord},
+    };
+    const std::vector<DeliveredEvent> delivered = Events();
+    std::vector<std::string> names;
+    for (const DeliveredEvent& event : delivered) names.push_back(event.name);
+    std::vector<std::string> expectedNames;
+    for (const DeliveredEvent& event : expected) expectedNames.push_back(event.name);
+    ASSERT_EQ(names, expectedNames);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "event " << i << ": " << expected[i].name);
+        EXPECT_EQ(Keys(delivered[i].params), Keys(expected[i].params));
+        EXPECT_EQ(delivered[i].params.dump(), expected[i].params.dump());
+    }
+    // isDebug is off in the content: only the random-level line of each level start is logged.
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "RandomLevel: False"), 3);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("Event ", 0) == 0; }),
+              0);
+}
 
 // The battle flow starts the battle and its first wave by itself; the level, the scene and the counters
 // are the real services' answers.
@@ -184,6 +416,69 @@ TEST_F(AnalyticsScenario, a_pause_in_the_lobby_stores_nothing_and_an_unreadable_
                   [](const std::string& line) { return line.find("LevelProgression") != std::string::npos; }),
               1);
     for (const DeliveredEvent& event : Events()) EXPECT_NE(event.name, "level_finish");
+}
+
+// The first level won wave by wave: each wave reports its start and one win, numbered in its name, and
+// the won game's end sends nothing more.
+TEST_F(AnalyticsCatalogue, a_level_won_wave_by_wave_reports_each_wave_once_and_nothing_at_its_end) {
+    game = Boot();
+    ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+    Scenes().MoveToBattle();
+    ASSERT_NO_FATAL_FAILURE(ToBattle());
+    const std::string scene = Scenes().SceneName();
+    const std::string mission = Scenes().IsDefender() ? "defend" : "attack";
+    const Scripts::Infrastructure::WavesController* waves = nullptr;
+    for (engine::GameObject* root : environment->Roots()) {
+        if (auto* found = root->GetComponentInChildren<Scripts::Infrastructure::WavesController>(true))
+            waves = found;
+    }
+    ASSERT_NE(waves, nullptr);
+    const int count = static_cast<int>(waves->Waves().size());
+    ASSERT_GE(count, 2);
+    bool won = false;
+    auto watch = Bus().OnGameEnd().Subscribe([&won](bool isWin) { won = isWin; });
+    std::vector<int> wonAt;
+    for (int wave = 0; wave < count; ++wave) {
+        KillAll(Scripts::Units::Team::Enemies);
+        wonAt.push_back(Time());
+        Seconds(6.5);
+    }
+    watch->Dispose();
+    ASSERT_TRUE(won) << ::testing::PrintToString(log.Lines());
+    game->Quit();
+
+    std::vector<DeliveredEvent> expected;
+    for (int wave = 0; wave < count; ++wave) {
+        const std::string name = scene + "_" + std::to_string(wave + 1) + "_" + mission;
+        expected.push_back({"level_start", LevelStart(1, name, 1)});
+        expected.push_back({"level_finish", LevelFinish(1, name, 1, "win", 1, wonAt[wave])});
+    }
+    const std::vector<DeliveredEvent> delivered = Events();
+    ASSERT_EQ(delivered.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(delivered[i].name, expected[i].name) << i;
+        EXPECT_EQ(delivered[i].params.dump(), expected[i].params.dump()) << i;
+    }
+}
+
+// A record saved as closed in the fifth wave reports it once at start-up, and the guard it sets holds
+// off a wave end that comes before any wave start.
+TEST_F(AnalyticsCatalogue, a_game_closed_in_its_fifth_wave_is_reported_once_at_start_up) {
+    ASSERT_EQ(Run(5), 0);
+    Json store = Store();
+    Json record = Json::parse(store["PlayerData"].get<std::string>());
+    record["LastLevelResult"] = 3;  // closed in battle
+    record["LastWaveData"] = Json{{"Index", 4}, {"LevelType", "attack"}};
+    store["PlayerData"] = record.dump();
+    WriteStore(store);
+
+    game = Boot();
+    ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+    Bus().OnWaveEnd().Execute({4, "attack"});
+    game->Quit();
+    const std::vector<DeliveredEvent> delivered = Events();
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].params.dump(), LevelFinish(1, "LobbyArt_5_defend", 0, "gameclosed", 0, 0).dump());
 }
 
 }  // namespace

@@ -159,7 +159,11 @@ public:
 
 class BattleServices {
 public:
-    BattleServices(engine::Scene& scene, Infrastructure::LevelEvents& events) : events(events) {
+    // The pointers and bars follow `rig` when one is given (the world's camera system), else a rig of
+    // their own with no cameras, so they stay where they are made.
+    BattleServices(engine::Scene& scene, Infrastructure::LevelEvents& events,
+                   engine::CameraSystem* rig = nullptr)
+        : events(events), cameras(rig != nullptr ? *rig : ownCameras) {
         engine::GameObject& arrowsObject = scene.CreateRoot("Arrows");
         arrowsObject.AddComponent<engine::CanvasGroup>();
         arrows = &AddInjected<UI::ArrowsManager>(arrowsObject, events, cameras);
@@ -170,7 +174,7 @@ public:
         arrows->arrowBuildingAttackPrefab = TemplateWith<UI::QuestPointer>("attack_arrow");
         engine::GameObject& barsObject = scene.CreateRoot("Bars");
         barsObject.AddComponent<engine::CanvasGroup>();
-        bars = &AddInjected<UI::HPBarsController>(barsObject, events);
+        bars = &AddInjected<UI::HPBarsController>(barsObject, events, cameras);
         bars->barPrefab = TemplateWith<UI::HPBar>("building_bar");
         bars->vehiclePrefab = TemplateWith<UI::HPBar>("vehicle_bar");
     }
@@ -185,8 +189,8 @@ public:
     ExplodingObject& AddProp(engine::GameObject& object) { return AddProp(object, noTargets); }
 
     Infrastructure::LevelEvents& events;
-    // The pointers' camera rig; it has no cameras, so the pointers stay where they are made.
-    engine::CameraSystem cameras;
+    engine::CameraSystem ownCameras;
+    engine::CameraSystem& cameras;
     RecordingSound sound;
     NoTargets noTargets;
     UI::ArrowsManager* arrows = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle-ui/arrows/QuestPointer.h"
 #include "state-machines/Fsm/StateSimple.h"
 #include "tests/battlefield/soldiers/SoldierFixture.h"
 
@@ -133,6 +134,24 @@ TEST_F(SoldierBehaviour, the_sides_choose_targets_team_defence_and_the_burst_sta
                   e.bursts);
     }
     EXPECT_EQ(ally.Body().CameraDetector(), nullptr);
+}
+
+// Each side's soldier gets one pointer of its own kind at its start; a base behaviour gets none.
+TEST_F(SoldierBehaviour, a_started_ally_and_enemy_each_get_their_sides_arrow) {
+    const UI::ArrowsManager& arrows = *this->arrows;
+    const SoldierParts ally = Spawn(Side::Ally, {-10.0f, 0.0f, 0.0f}, SeedFor(IdleTypes::Default));
+    const SoldierParts enemy = Spawn(Side::Enemy, {10.0f, 0.0f, 10.0f}, SeedFor(IdleTypes::Default));
+    Spawn(Side::Base, {10.0f, 0.0f, -10.0f}, SeedFor(IdleTypes::Default), 1.0f, Team::Enemies);
+    EXPECT_TRUE(arrows.AlliesUnitPointers().empty());
+    StepTicks(1);
+
+    ASSERT_EQ(arrows.AlliesUnitPointers().size(), 1u);
+    EXPECT_EQ(arrows.AlliesUnitPointers()[0]->Target(), ally.soldier.root.Get());
+    EXPECT_EQ(arrows.AlliesUnitPointers()[0]->GetGameObject().Name(), "ally_arrow");
+    ASSERT_EQ(arrows.EnemyUnitPointers().size(), 1u);
+    EXPECT_EQ(arrows.EnemyUnitPointers()[0]->Target(), enemy.soldier.root.Get());
+    EXPECT_EQ(arrows.EnemyUnitPointers()[0]->GetGameObject().Name(), "enemy_arrow");
+    EXPECT_TRUE(arrows.Pointers().empty());
 }
 
 // An enemy alone on the field bursts at the drone once its time is due (camera within 200 m), turns to

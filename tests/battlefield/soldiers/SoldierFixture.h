@@ -1,8 +1,9 @@
 #pragma once
 
 // A small battlefield for the soldiers' minds: the 60 x 60 m ground and camera of the unit tests, the
-// real units registry (its defence flag from a scene-flow stand-in), the level bus and the behaviour
-// ticker. Each soldier gets its own seeded generator, so a test picks the rolls it needs by the seed.
+// real units registry (its defence flag from a scene-flow stand-in), the level bus, the behaviour ticker
+// and the application's off-screen arrows. Each soldier gets its own seeded generator, so a test picks the
+// rolls it needs by the seed.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/arrows/QuestPointer.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battlefield/registry/LevelUnitsContainer.h"
 #include "battlefield/soldiers/AllyController.h"
@@ -20,8 +23,10 @@
 #include "battlefield/soldiers/states/FollowEnemyState.h"
 #include "battlefield/soldiers/states/RunningFromDangerState.h"
 #include "battlefield/ticker/BehaviourController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/events/LevelEvents.h"
 #include "state-machines/Fsm/FSM.h"
+#include "tests/battlefield/buildings/BattleServices.h"
 #include "tests/battlefield/registry/RegistryFixture.h"
 #include "tests/battlefield/units/UnitDetectorFakes.h"
 #include "tests/battlefield/units/UnitFixture.h"
@@ -68,6 +73,8 @@ protected:
     SoldierFixture() : source(std::make_shared<engine::CodeSceneSource>()) {
         engine::RegisterEngineComponents(components);
         Composition::RegisterBattlefieldComponents(components);
+        components.Register<UI::ArrowsManager>("ArrowsManager");
+        components.Register<UI::QuestPointer>("QuestPointer");
         world.GetServices().Provide(components.Injectors());
         world.GetSceneManager().SetSource(source);
         projectInstaller = std::make_unique<PlainInstallerOf>([this](engine::di::ScopeBuilder& builder) {
@@ -75,6 +82,7 @@ protected:
             builder.BindInstance(navigation);
             builder.BindInstance(effects);
             builder.BindInstance(events);
+            builder.BindInstance(cameras);
             builder.BindInstance<Infrastructure::ILevelUnitsContainer>(*registry);
             builder
                 .BindInterfaces<Infrastructure::BehaviourController, Infrastructure::IBehaviourController>();
@@ -102,8 +110,17 @@ protected:
         cameraObject.GetTransform().SetPosition({0.0f, 20.0f, -20.0f});
         camera = &cameraObject.AddComponent<engine::Camera>();
         engine::GameObject& context = scene.CreateRoot("Context");
-        auto& installer = context.AddComponent<InstallerOf>(
-            [this](engine::di::ScopeBuilder& builder) { builder.BindInstance(*camera); });
+        // The application's off-screen arrows, injected by the scene's context like the real one.
+        engine::GameObject& arrowsObject = scene.CreateRoot("Arrows");
+        arrowsObject.AddComponent<engine::CanvasGroup>();
+        arrows = &arrowsObject.AddComponent<UI::ArrowsManager>();
+        arrows->arrowPrefab = Building::Testing::TemplateWith<UI::QuestPointer>("enemy_arrow");
+        arrows->arrowAlliesPrefab = Building::Testing::TemplateWith<UI::QuestPointer>("ally_arrow");
+        arrows->arrowVihiclePrefab = Building::Testing::TemplateWith<UI::QuestPointer>("vehicle_arrow");
+        auto& installer = context.AddComponent<InstallerOf>([this](engine::di::ScopeBuilder& builder) {
+            builder.BindInstance(*camera);
+            builder.BindFromHierarchy<UI::ArrowsManager>();
+        });
         context.AddComponent<engine::di::SceneContext>().AddInstaller(installer);
     }
 
@@ -222,6 +239,7 @@ protected:
     Configs::EffectsConfig effects;
     UI::WinScreen* winScreen = nullptr;
     engine::Camera* camera = nullptr;
+    UI::ArrowsManager* arrows = nullptr;
 };
 
 }  // namespace Game::Scripts::Units::Testing

@@ -1,11 +1,11 @@
 #pragma once
 
-// A battle written in code over the real content: the start scene (camera, win screen) and an
-// environment scene ("Env", a 120 x 120 m walkable ground, its scope from the real environment
-// installer) loaded beside it and left inactive, so a test sees where run-time objects end up. The
-// configuration records are the shipped ones (the enemy soldier template, the wreck effects); the
-// sounds are recorded by a stand-in. A frame lasts 1/64 s. Vehicles and turrets come from their shipped
-// templates.
+// A battle written in code over the real content: the start scene (camera, win screen, the arrows and
+// health-bar screens) and an environment scene ("Env", a 120 x 120 m walkable ground, its scope from the
+// real environment installer) loaded beside it and left inactive, so a test sees where run-time objects
+// end up. The configuration records are the shipped ones (the enemy soldier template, the wreck
+// effects); the sounds are recorded by a stand-in. A frame lasts 1/64 s. Vehicles and turrets come from
+// their shipped templates.
 
 #include <gtest/gtest.h>
 
@@ -116,6 +116,8 @@ protected:
         winParts = std::make_unique<Building::Testing::WinScreenParts>(world.GetSceneManager().StartScene(),
                                                                        events, sceneController);
         winScreen = winParts->winScreen;
+        screens = std::make_unique<Building::Testing::BattleServices>(world.GetSceneManager().StartScene(),
+                                                                      events, &cameras);
         world.GetSceneManager().LoadSceneAsync("Env");
         for (int i = 0; i < 20 && !world.GetSceneManager().FindScene("Env"); ++i) world.Step();
         world.Step(3);
@@ -150,13 +152,15 @@ protected:
         strip.SetActive(false);
         waveStrip = &strip.AddComponent<UI::WaveCellsController>();
         engine::GameObject& context = scene.CreateRoot("EnvironmentContext");
-        auto& screens = context.AddComponent<InstallerOf>([this](engine::di::ScopeBuilder& builder) {
+        auto& screenBindings = context.AddComponent<InstallerOf>([this](engine::di::ScopeBuilder& builder) {
             builder.BindInstance(*waveStrip);
             builder.BindInstance(*winScreen);
+            builder.BindInstance(*screens->arrows);
+            builder.BindInstance(*screens->bars);
         });
         auto& installer = context.AddComponent<Installers::EnvironmentSceneInstaller>();
         auto& sceneContext = context.AddComponent<engine::di::SceneContext>();
-        sceneContext.AddInstaller(screens);
+        sceneContext.AddInstaller(screenBindings);
         sceneContext.AddInstaller(installer);
     }
 
@@ -231,6 +235,8 @@ protected:
     engine::Scene* environment = nullptr;
     engine::GameObject* battlefield = nullptr;
     std::unique_ptr<Building::Testing::WinScreenParts> winParts;
+    // The application's off-screen arrows and health bars, following the world's camera rig.
+    std::unique_ptr<Building::Testing::BattleServices> screens;
     UI::WinScreen* winScreen = nullptr;
     UI::WaveCellsController* waveStrip = nullptr;
     engine::Camera* camera = nullptr;
