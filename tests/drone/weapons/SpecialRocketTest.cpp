@@ -81,7 +81,11 @@ protected:
             builder.BindInstance<Infrastructure::ISoundController>(fixture.flightSounds);
             builder.BindInstance(fixture.effects);
             builder.BindInstance(fixture.world.GetServices().GetLayers());
-            builder.BindInstance<IInput>(fixture.input);
+            if (fixture.usePlayerInput) {
+                builder.BindInstance<IInput>(fixture.playerInput);
+            } else {
+                builder.BindInstance<IInput>(fixture.input);
+            }
             builder.BindInstance<Infrastructure::ILevelUnitsContainer>(fixture.units);
             builder.BindInterfaces<SpecialRocketController>();
         }
@@ -117,8 +121,8 @@ protected:
     ~SpecialRocket() override { world.Quit(); }
 
     // The rig, the views and the launcher made and started; the HUD's kamikaze button is live.
-    void Ready(bool withLaunchPoint = true) {
-        MakeRig();
+    void Ready(bool withLaunchPoint = true, const RigOptions& options = {}) {
+        MakeRig(options);
         engine::SceneRoots& scene = world.GetSceneManager().StartScene();
         engine::GameObject& rig = scene.CreateRoot("Impulses");
         impulses = &rig.AddComponent<ImpulseController>();
@@ -336,13 +340,17 @@ TEST_F(SpecialRocket, kamikaze_controls_stay_hidden_when_the_battle_ended_during
     EXPECT_EQ(KamikazeBooms(), 1);
 }
 
-TEST_F(SpecialRocket, a_rocket_gone_without_its_explosion_stops_its_flight_sound) {
-    Ready();
+TEST_F(SpecialRocket, a_rocket_gone_without_its_explosion_stops_its_flight_sound_and_frees_touch) {
+    RigOptions realTouch;
+    realTouch.playerInput = true;
+    Ready(true, realTouch);
     Launch();
+    ASSERT_TRUE(playerInput.InputIsLocked());
     engine::Destroy(FlyingRocket()->GetGameObject());
     world.Step();
     EXPECT_EQ(flightSounds.journal, (std::vector<std::string>{"start", "stop"}));
     EXPECT_EQ(KamikazeBooms(), 0);
+    EXPECT_FALSE(playerInput.InputIsLocked()) << "the lock went with the rocket, long before its 3 s";
 }
 
 TEST_F(SpecialRocket, each_press_launches_its_own_rocket_and_spends_its_own_charge) {
