@@ -44,6 +44,8 @@ set(DRONE_UNITY_ALONE
   engine/physics/PhysicsWorld.cpp
   engine/physics/ShapeGeometry.cpp
   engine/render/ParticlePass.cpp
+  drone/projectile/Projectile.cpp
+  drone/weapons/MachineGunController.cpp
   tests/engine/camera/DollyTest.cpp
   tests/engine/content/FieldRoundTripTest.cpp
   tests/engine/content/TemplateInstanceTest.cpp

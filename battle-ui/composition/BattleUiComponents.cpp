@@ -11,6 +11,8 @@
 #include "battle-ui/hud/Counter.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/hud/HudKeyShortcuts.h"
+#include "battle-ui/markers/FollowAcquisitionPoint.h"
+#include "battle-ui/markers/TargetAcquisitionPanel.h"
 #include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/LoseScreen.h"
@@ -62,6 +64,10 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     // Health bars.
     registry.Register<UI::HPBarsController>("HPBarsController");
     registry.Register<UI::HPBar>("HPBar");
+
+    // Rocket lock markers.
+    registry.Register<UI::TargetAcquisitionPanel>("TargetAcquisitionPanel");
+    registry.Register<UI::FollowAcquisitionPoint>("FollowAcquisitionPoint");
 
     // Battle feedback.
     registry.Register<UI::MovementAimScaler>("MovementAimScaler");

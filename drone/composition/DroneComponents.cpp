@@ -2,6 +2,8 @@
 
 #include "drone/camera/CameraController.h"
 #include "drone/camera/DroneCameraController.h"
+#include "drone/camera/EnemyCameraDetector.h"
+#include "drone/camera/EnemyFOVController.h"
 #include "drone/camera/ImpulseController.h"
 #include "drone/camera/TimeRegulator.h"
 #include "drone/installers/DroneWeaponInstaller.h"
@@ -10,6 +12,7 @@
 #include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "drone/weapons/Rocket.h"
+#include "drone/weapons/RocketController.h"
 #include "drone/weapons/SpecialRocketView.h"
 #include "engine/content/ComponentRegistry.h"
 
@@ -21,6 +24,8 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
     registry.Register<Scripts::Drone::DroneCameraController>("DroneCameraController");
     registry.Register<Scripts::TimeRegulator>("TimeRegulator");
     registry.Register<Scripts::Drone::ImpulseController>("ImpulseController");
+    registry.Register<Scripts::Drone::EnemyCameraDetector>("EnemyCameraDetector");
+    registry.Register<Scripts::Drone::EnemyFOVController>("EnemyFOVController");
 
     // Projectiles.
     registry.Register<Scripts::Drone::Projectile>("Projectile");
@@ -31,6 +36,7 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
 
     // Weapons.
     registry.Register<Scripts::Drone::MachineGunController>("MachineGunController");
+    registry.Register<Scripts::Drone::RocketController>("RocketController");
     registry.Register<Scripts::Drone::ArtilleryStrikeController>("ArtilleryStrikeController");
     registry.Register<Scripts::Drone::SpecialRocketView>("SpecialRocketView");
     registry.Register<Scripts::Installers::DroneWeaponInstaller>("DroneWeaponInstaller");

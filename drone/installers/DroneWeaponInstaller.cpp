@@ -2,13 +2,15 @@
 
 #include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
+#include "drone/weapons/RocketController.h"
 #include "engine/di/ScopeBuilder.h"
 
 namespace Game::Scripts::Installers {
 
 void DroneWeaponInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<Drone::MachineGunController>();
-    builder.BindFromHierarchy<Drone::ArtilleryStrikeController>();
+    builder.BindListFromHierarchy<Drone::RocketController>();
+    builder.BindListFromHierarchy<Drone::ArtilleryStrikeController>();
 }
 
 }  // namespace Game::Scripts::Installers

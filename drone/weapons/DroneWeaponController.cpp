@@ -3,15 +3,19 @@
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
+#include "drone/weapons/RocketController.h"
 
 namespace Game::Scripts::Drone {
 
 void DroneWeaponController::Construct(UI::DroneGameplayScreen& screen,
                                       MachineGunController& machineGunController,
-                                      ArtilleryStrikeController& artilleryStrikeController) {
+                                      std::vector<RocketController*> rocketControllers,
+                                      std::vector<ArtilleryStrikeController*> artilleryStrikeControllers) {
     _screen = screen;
     _machineGunController = machineGunController;
-    _artilleryStrikeController = artilleryStrikeController;
+    for (RocketController* launcher : rocketControllers) _rocketControllers.emplace_back(launcher);
+    for (ArtilleryStrikeController* strike : artilleryStrikeControllers)
+        _artilleryStrikeControllers.emplace_back(strike);
 }
 
 void DroneWeaponController::Initialize() {
@@ -28,18 +32,27 @@ void DroneWeaponController::Dispose() {
 
 void DroneWeaponController::SwitchWeapon(DroneWeaponType type) {
     MachineGunController* gun = _machineGunController.Get();
-    ArtilleryStrikeController* artillery = _artilleryStrikeController.Get();
-    // The rocket launcher joins here, before the gun, as it comes.
+    for (const engine::Ref<RocketController>& launcher : _rocketControllers) {
+        if (launcher) launcher->SetWaitingState(true);
+    }
     if (gun != nullptr) gun->SetWaitingState(true);
-    if (artillery != nullptr) artillery->SetWaitingState(true);
+    for (const engine::Ref<ArtilleryStrikeController>& strike : _artilleryStrikeControllers) {
+        if (strike) strike->SetWaitingState(true);
+    }
     switch (type) {
         case DroneWeaponType::MachineGun:
             if (gun != nullptr) gun->SetWaitingState(false);
             break;
-        case DroneWeaponType::ArtilleryStrike:
-            if (artillery != nullptr) artillery->SetWaitingState(false);
-            break;
         case DroneWeaponType::Rocket:
+            for (const engine::Ref<RocketController>& launcher : _rocketControllers) {
+                if (launcher) launcher->SetWaitingState(false);
+            }
+            break;
+        case DroneWeaponType::ArtilleryStrike:
+            for (const engine::Ref<ArtilleryStrikeController>& strike : _artilleryStrikeControllers) {
+                if (strike) strike->SetWaitingState(false);
+            }
+            break;
         case DroneWeaponType::SpecialRocket:
             break;
     }

@@ -3,9 +3,12 @@
 // The weapon selection: turns each weapon the HUD publishes into the weapons' waiting flags, so only
 // the chosen weapon's machine leaves its idle state. A plain service of the gameplay scope.
 
+#include <vector>
+
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
+#include "drone/weapons/RocketController.h"
 #include "engine/core/Disposable.h"
 #include "engine/core/Ref.h"
 #include "engine/di/IDisposableService.h"
@@ -16,8 +19,10 @@ namespace Game::Scripts::Drone {
 
 class DroneWeaponController final : public engine::di::IInitializable, public engine::di::IDisposableService {
 public:
+    // The launcher and the strike come as lists: a scene without one (a test's) simply has none to switch.
     void Construct(UI::DroneGameplayScreen& screen, MachineGunController& machineGunController,
-                   ArtilleryStrikeController& artilleryStrikeController);
+                   std::vector<RocketController*> rocketControllers,
+                   std::vector<ArtilleryStrikeController*> artilleryStrikeControllers);
 
     // The machine gun is selected when the battle's scope starts; then every selection is followed.
     void Initialize() override;
@@ -29,7 +34,8 @@ public:
 private:
     engine::Ref<UI::DroneGameplayScreen> _screen;
     engine::Ref<MachineGunController> _machineGunController;
-    engine::Ref<ArtilleryStrikeController> _artilleryStrikeController;
+    std::vector<engine::Ref<RocketController>> _rocketControllers;
+    std::vector<engine::Ref<ArtilleryStrikeController>> _artilleryStrikeControllers;
     engine::CompositeDisposable _disposable;
 };
 

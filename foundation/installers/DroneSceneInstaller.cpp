@@ -4,6 +4,7 @@
 #include "battlefield/waves/DroneSceneController.h"
 #include "battlefield/waves/WavesController.h"
 #include "drone/camera/CameraController.h"
+#include "drone/camera/EnemyCameraDetector.h"
 #include "drone/weapons/DroneWeaponController.h"
 #include "drone/weapons/SpecialRocketController.h"
 #include "engine/di/ScopeBuilder.h"
@@ -12,12 +13,12 @@
 namespace Game::Scripts::Installers {
 
 void DroneSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
-    // In this order, as the others are built: SpecialRocketController, DroneSceneController,
-    // CameraController, EnemyCameraDetector, DroneWeaponController.
-    // Known to the container by their initialise and dispose roles only.
+    // In this order; the three controllers are known to the container by their initialise and dispose
+    // roles only.
     builder.BindInterfaces<Drone::SpecialRocketController>();
     builder.BindInterfaces<Infrastructure::DroneSceneController>();
     builder.BindFromHierarchy<Drone::CameraController>();
+    builder.BindFromHierarchy<Drone::EnemyCameraDetector>();
     builder.BindInterfaces<Drone::DroneWeaponController>();
 }
 
