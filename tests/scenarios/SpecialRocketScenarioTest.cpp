@@ -53,7 +53,11 @@ TEST_F(ScenarioFixture, the_kamikaze_drone_is_held_then_dives_explodes_and_hands
     auto& input = application.Resolve<Scripts::IInput>();
     auto* audio = dynamic_cast<engine::RecordingAudioManager*>(&application.Resolve<engine::IAudioManager>());
     ASSERT_NE(audio, nullptr);
-    const auto guns = Live<MachineGunController>(world);
+    // The drone's gun; air-defence units carry guns of the same class.
+    std::vector<MachineGunController*> guns = Live<MachineGunController>(world);
+    std::erase_if(guns, [](const MachineGunController* gun) {
+        return gun->GetGameObject().Path() != "Weapons/MachineGun";
+    });
     ASSERT_EQ(guns.size(), 1u);
     std::vector<std::string> weapons;
     const engine::DisposablePtr listening =
