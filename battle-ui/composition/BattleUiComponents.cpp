@@ -1,7 +1,9 @@
 #include "battle-ui/composition/BattleUiComponents.h"
 
 #include "battle-ui/arrows/ArrowsManager.h"
+#include "battle-ui/arrows/GameHandler.h"
 #include "battle-ui/arrows/QuestPointer.h"
+#include "battle-ui/arrows/Window_QuestPointer.h"
 #include "battle-ui/bars/HPBar.h"
 #include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/crosshair/MachineGunAimPanel.h"
@@ -21,6 +23,7 @@
 #include "battle-ui/screens/RewardItemsScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battle-ui/screens/WinScreenWidgets.h"
+#include "battle-ui/tutorial/TutorialController.h"
 #include "battle-ui/waves/ProgressionCell.h"
 #include "battle-ui/waves/WaveCellsController.h"
 #include "engine/camera/CameraSystem.h"
@@ -34,6 +37,7 @@
 #include "foundation/events/LevelEvents.h"
 #include "foundation/scenes/ISceneController.h"
 #include "services/ads/IAdsController.h"
+#include "services/analytics/IAnalyticsController.h"
 
 namespace Game::Composition {
 
@@ -49,6 +53,8 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     // Off-screen arrows.
     registry.Register<UI::ArrowsManager>("ArrowsManager");
     registry.Register<UI::QuestPointer>("QuestPointer");
+    registry.Register<UI::Window_QuestPointer>("Window_QuestPointer");
+    registry.Register<UI::GameHandler>("GameHandler");
 
     // Result screens and unlock windows.
     registry.Register<UI::WinScreen>("WinScreen");
@@ -73,6 +79,9 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<UI::MovementAimScaler>("MovementAimScaler");
     registry.Register<UI::ComboCounter>("ComboCounter");
     registry.Register<UI::HitReactor>("HitReactor");
+
+    // The in-battle tutorial.
+    registry.Register<UI::TutorialController>("TutorialController");
 }
 
 }  // namespace Game::Composition

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle-ui/crosshair/MachineGunAimPanel.h"
+#include "drone/input/IInput.h"
 #include "engine/core/Transform.h"
 #include "engine/fields/FieldTable.h"
-#include "engine/input/Input.h"
 
 namespace Game::UI {
 
@@ -19,21 +19,14 @@ void MovementAimScaler::DescribeFields(engine::FieldTable<MovementAimScaler>& t)
 
 MovementAimScaler::MovementAimScaler() : Component(engine::Phase::Update) {}
 
-void MovementAimScaler::Construct(engine::Input& input) {
+void MovementAimScaler::Construct(Scripts::IInput& input) {
     _input = &input;
 }
 
-float MovementAimScaler::TouchSpeed() const {
-    if (_input == nullptr) return 0.0f;
-    float farthest = 0.0f;
-    for (const engine::Touch& touch : _input->Touches()) {
-        farthest = std::max(farthest, touch.deltaPosition.Magnitude());
-    }
-    return farthest;
-}
-
 void MovementAimScaler::Update() {
-    if (TouchSpeed() > RestingSpeed) {
+    // The drone's input service: the touch that moved farthest, and nothing while a lock holds it.
+    const float speed = _input != nullptr ? _input->TouchVelocity().Magnitude() : 0.0f;
+    if (speed > RestingSpeed) {
         _scaleFactor += DeltaTime() * IncrementSpeed;
         if (MachineGunAimPanel* panel = aimPanel.Get()) panel->MovementImpulse();
     } else {

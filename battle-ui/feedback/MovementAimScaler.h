@@ -3,10 +3,10 @@
 // Grows the crosshair while the player turns the view and lets it shrink back when the view rests,
 // keeping the machine-gun crosshair open while moving.
 
+#include "drone/input/IInput.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/fields/FieldTableFwd.h"
-#include "engine/input/Input.h"
 #include "engine/math/AnimationCurve.h"
 
 namespace Game::UI {
@@ -22,7 +22,7 @@ public:
 
     MovementAimScaler();
 
-    void Construct(engine::Input& input);
+    void Construct(Scripts::IInput& input);
 
     // Authored with the content: growth and shrink rates per second, the extra scale at a curve value
     // of 1, the curve over the factor, and the crosshair to keep open (may be empty).
@@ -38,10 +38,7 @@ protected:
     void Update() override;
 
 private:
-    // The frame's touch movement in pixels: the touch that moved strictly farthest.
-    float TouchSpeed() const;
-
-    engine::Input* _input = nullptr;
+    Scripts::IInput* _input = nullptr;
     float _scaleFactor = 0.0f;
 };
 

@@ -7,6 +7,7 @@
 #include "battle-ui/crosshair/MachineGunAimPanel.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
+#include "drone/camera/ImpulseController.h"
 #include "drone/projectile/Projectile.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/camera/Camera.h"
@@ -60,6 +61,7 @@ void MachineGunController::Construct(Infrastructure::IPlayerDataController& data
                                      Infrastructure::ILevelUnitsContainer& container,
                                      Infrastructure::IVibrationController& vibrationController,
                                      Infrastructure::LevelEvents& levelEvents,
+                                     ImpulseController& cameraImpulseController,
                                      engine::IAudioManager& audioManager, engine::Camera& mainCamera,
                                      engine::Random& random, engine::di::Resolver& resolver) {
     _dataController = &dataController;
@@ -70,6 +72,7 @@ void MachineGunController::Construct(Infrastructure::IPlayerDataController& data
     _container = &container;
     _vibrationController = &vibrationController;
     _levelEvents = &levelEvents;
+    _cameraImpulseController = cameraImpulseController;
     _audioManager = &audioManager;
     _camera = mainCamera;
     _scope = &resolver.GetScope();
@@ -232,6 +235,9 @@ void MachineGunController::Shoot() {
                                "' could not fire: " + error.what());
         }
     }
+    // One shake a volley, even a volley of no bullet.
+    if (ImpulseController* shakes = _cameraImpulseController.Get())
+        shakes->InvokeShake(ImpulseType::MachineGun);
 }
 
 engine::Vector3 MachineGunController::AimPoint() {

@@ -3,7 +3,7 @@
 // The drone's machine gun. While the HUD's fire area is held and the gun is selected it fires volleys
 // from up to four fire points at the point under the centre of the view, heats up, locks itself after
 // an overheat until it has cooled down, and reports every bullet's impact on the level bus. It drives
-// the HUD's heat gauge and needle, the crosshair kick, haptics and the gun sounds.
+// the HUD's heat gauge and needle, the crosshair kick, the camera shake, haptics and the gun sounds.
 
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battlefield/registry/ILevelUnitsContainer.h"
+#include "drone/camera/ImpulseController.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
@@ -64,8 +65,9 @@ public:
                    const Configs::PlayerConfig& config, const Configs::DronesConfig& dronesConfig,
                    Infrastructure::ILevelUnitsContainer& container,
                    Infrastructure::IVibrationController& vibrationController,
-                   Infrastructure::LevelEvents& levelEvents, engine::IAudioManager& audioManager,
-                   engine::Camera& mainCamera, engine::Random& random, engine::di::Resolver& resolver);
+                   Infrastructure::LevelEvents& levelEvents, ImpulseController& cameraImpulseController,
+                   engine::IAudioManager& audioManager, engine::Camera& mainCamera, engine::Random& random,
+                   engine::di::Resolver& resolver);
 
     // Authored with the content: what the fire points ride on (the aiming camera); the main camera
     // when unset.
@@ -120,6 +122,8 @@ private:
     Infrastructure::ILevelUnitsContainer* _container = nullptr;
     Infrastructure::IVibrationController* _vibrationController = nullptr;
     Infrastructure::LevelEvents* _levelEvents = nullptr;
+    // The start scene's shakes; it outlives the battle, but a Ref keeps a torn-down run safe.
+    engine::Ref<ImpulseController> _cameraImpulseController;
     engine::IAudioManager* _audioManager = nullptr;
     engine::Random* _random = nullptr;
     engine::Ref<engine::Camera> _camera;

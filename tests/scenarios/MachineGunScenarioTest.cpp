@@ -5,6 +5,7 @@
 
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battlefield/units/UnitController.h"
+#include "drone/camera/CameraController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,14 @@ TEST_F(ScenarioFixture, holding_the_fire_area_on_an_enemy_kills_it) {
     MachineGunController& gun = *guns.front();
     EXPECT_FALSE(gun.IsWaiting());
     ASSERT_EQ(gun.FirePoints().size(), MachineGunController::FirePointCount);
+    // The fire points ride on the rig's aiming camera, which the drone carries.
+    const auto rigs = ComponentsOf<Scripts::Drone::CameraController>(*gameplayScene);
+    ASSERT_EQ(rigs.size(), 1u);
+    ASSERT_NE(rigs.front()->MachineGunLookCamera(), nullptr);
+    for (const engine::Ref<engine::GameObject>& place : gun.FirePoints()) {
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->GetTransform().Parent(), &rigs.front()->MachineGunLookCamera()->GetTransform());
+    }
 
     // The first wave's soldiers become active once the battle has started.
     UnitController* target = nullptr;

@@ -10,10 +10,8 @@
 #include "battle-ui/feedback/ComboCounter.h"
 #include "battle-ui/feedback/HitReactor.h"
 #include "battle-ui/feedback/MovementAimScaler.h"
+#include "drone/input/IInput.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/IInputSource.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputFeed.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -149,14 +147,17 @@ TEST_F(FeedbackFixture, every_hit_that_catches_a_target_flashes_and_the_flash_fa
     EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
 }
 
-// Feeds the next frame whatever the test queued for it.
-class QueuedInput final : public engine::IInputSource {
+// The drone's input service reduced to the frame's movement the test sets.
+class SetVelocityInput final : public Scripts::IInput {
 public:
-    void Feed(engine::InputFeed& feed) override {
-        for (const auto& step : next) step(feed);
-        next.clear();
-    }
-    std::vector<std::function<void(engine::InputFeed&)>> next;
+    engine::Vector2 TouchVelocity() const override { return velocity; }
+    bool IsTouch() const override { return false; }
+    void IsTouch(bool) override {}
+    bool InputIsLocked() const override { return false; }
+    void LockInput(const engine::Object&) override {}
+    void UnlockInput(const engine::Object&) override {}
+
+    engine::Vector2 velocity;
 };
 
 class MovementScaling : public FeedbackFixture {
@@ -171,36 +172,30 @@ protected:
         scaler->incrementScaleSize = 0.5f;
         scaler->curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
         scaler->aimPanel = *panel;
-        queued = &input.AddSource(std::make_unique<QueuedInput>());
     }
 
-    void Frame(std::function<void(engine::InputFeed&)> step) {
-        queued->next.push_back(std::move(step));
+    void Frame(engine::Vector2 velocity) {
+        input.velocity = velocity;
         world.Step();
     }
 
-    engine::Input& input = world.AddSystem<engine::Input>(world.GetTime());
-    QueuedInput* queued = nullptr;
+    SetVelocityInput input;
     MachineGunAimPanel* panel = nullptr;
     MovementAimScaler* scaler = nullptr;
 };
 
 TEST_F(MovementScaling, grows_while_the_view_moves_within_bounds_and_shrinks_at_rest) {
-    Frame([](engine::InputFeed& feed) { feed.FingerDown(1, {100, 100}); });
-    float x = 100.0f;
-    for (int frame = 0; frame < 6; ++frame) {
-        x += 10.0f;
-        Frame([x](engine::InputFeed& feed) { feed.FingerMove(1, {x, 100}); });
-    }
+    Frame({0.0f, 0.0f});
+    for (int frame = 0; frame < 6; ++frame) Frame({10.0f, 0.0f});
     // Six moving frames at 4 a second would pass 1: the factor stays at 1, the scale at 1.5.
     EXPECT_FLOAT_EQ(scaler->ScaleFactor(), 1.0f);
     EXPECT_FLOAT_EQ(scaler->GetTransform().LocalScale().x, 1.5f);
     EXPECT_GT(panel->ImpulseValue(), 0.0f);
     EXPECT_LE(panel->ImpulseValue(), 1.0f);
-    // A hair of movement counts as resting.
-    Frame([x](engine::InputFeed& feed) { feed.FingerMove(1, {x + 0.01f, 100}); });
+    // A hair of movement (exactly the threshold) counts as resting.
+    Frame({0.0f, MovementAimScaler::RestingSpeed});
     EXPECT_FLOAT_EQ(scaler->ScaleFactor(), 0.75f);
-    world.Step(10);
+    for (int frame = 0; frame < 10; ++frame) Frame({0.0f, 0.0f});
     EXPECT_FLOAT_EQ(scaler->ScaleFactor(), 0.0f);
     EXPECT_FLOAT_EQ(scaler->GetTransform().LocalScale().x, 1.0f);
 }

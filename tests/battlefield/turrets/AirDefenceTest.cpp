@@ -6,6 +6,7 @@
 
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
+#include "drone/camera/ImpulseController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/core/Destroy.h"
@@ -44,11 +45,17 @@ protected:
         engine::GameObject& hudObject = world.GetSceneManager().StartScene().CreateRoot("Hud");
         hudObject.SetActive(false);
         hud = &hudObject.AddComponent<UI::DroneGameplayScreen>();
+        // The gun shakes the view through the application's impulse controller; this one has no sources.
+        shakes = &world.GetSceneManager()
+                      .StartScene()
+                      .CreateRoot("CameraShakes")
+                      .AddComponent<Drone::ImpulseController>();
         needs = std::make_unique<engine::di::Scope>("application stand-in", EnvironmentScope(),
                                                     engine::di::ScopeObjects::None());
         needsInstaller = std::make_unique<PlainInstallerOf>([this](engine::di::ScopeBuilder& builder) {
             builder.BindInstance<Infrastructure::IPlayerDataController>(playerData);
             builder.BindInstance(*hud);
+            builder.BindInstance(*shakes);
             builder.BindInstance(config.dronesConfig);
             builder.BindInstance<Infrastructure::IVibrationController>(haptics);
             builder.BindInstance<engine::IAudioManager>(audio);
@@ -65,6 +72,7 @@ protected:
     NoHaptics haptics;
     SilentAudio audio;
     UI::DroneGameplayScreen* hud = nullptr;
+    Drone::ImpulseController* shakes = nullptr;
     std::unique_ptr<PlainInstallerOf> needsInstaller;
     std::unique_ptr<engine::di::Scope> needs;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 // The machine gun and the artillery strike on a gameplay scope over the HUD fixture's application scope:
-// a units registry that finds nothing (a test may bind another), counted haptics, camera shakes with an
-// explosion source, a main camera looking along +z from the origin, physics for the aim rays, a bullet
-// template and a catalogue of one gun whose parameters each test sets.
+// a units registry that finds nothing (a test may bind another), counted haptics, camera shakes for the
+// gun's volleys and the strike's explosion, a main camera looking along +z from the origin, physics for the
+// aim rays, a bullet template and a catalogue of one gun whose parameters each test sets.
 
 #include <gtest/gtest.h>
 
@@ -92,9 +92,9 @@ protected:
         void InstallBindings(engine::di::ScopeBuilder& builder) override {
             builder.BindInstance(*fixture.hud);
             builder.BindInstance(*fixture.container);
-            builder.BindInstance(*fixture.impulses);
             builder.BindInstance<Infrastructure::IVibrationController>(fixture.haptics);
             builder.BindInstance(*fixture.camera);
+            builder.BindInstance(*fixture.shakes);
             builder.BindInstance<engine::IAudioManager>(fixture.gunSounds);
             builder.BindInstance(fixture.world.GetServices().GetLayers());
             builder.BindInstance(fixture.world.GetRandom());
@@ -113,10 +113,16 @@ protected:
         world.GetServices().GetLayers().Define(buildingLayer, Projectile::BuildingLayerName);
         engine::GameObject& eye = world.GetSceneManager().StartScene().CreateRoot("MainCamera");
         camera = &eye.AddComponent<engine::Camera>();
-        engine::GameObject& rig = world.GetSceneManager().StartScene().CreateRoot("Impulses");
-        impulses = &rig.AddComponent<ImpulseController>();
-        impulses->_sources.resize(static_cast<std::size_t>(ImpulseType::Explosion) + 1);
-        impulses->_sources.back() = rig.AddComponent<engine::ImpulseSource>();
+        // Only the machine gun's shake, lasting long enough to count every volley's.
+        engine::GameObject& shakeObject = world.GetSceneManager().StartScene().CreateRoot("CameraShakes");
+        shakes = &shakeObject.AddComponent<ImpulseController>();
+        engine::ImpulseDefinition lasting;
+        lasting.sustainTime = 100.0f;
+        shakes->_sources = {
+            shakeObject.CreateChild("MachineGun").AddComponent<engine::ImpulseSource>(lasting)};
+        // The artillery strike's explosion shake, at its kind's index.
+        shakes->_sources.resize(static_cast<std::size_t>(ImpulseType::Explosion) + 1);
+        shakes->_sources.back() = shakeObject.CreateChild("Explosion").AddComponent<engine::ImpulseSource>();
         playerConfig.overheatSound.path = "overheat";
         playerConfig.bulletPrefab.push_back(BulletTemplate());
         dronesConfig.MachineGunDeviationLimits = {0.0f, 0.0f};
@@ -165,6 +171,7 @@ protected:
     }
 
     void Hold(bool held) { hud->machineGunDragHandler->isDown = held; }
+    std::size_t Shakes() { return cameras.Impulses().ActiveCount(world.GetTime().TimeSinceStart()); }
     void Frames(int count) { world.Step(count); }
 
     std::vector<Projectile*> Bullets() {
@@ -203,7 +210,7 @@ protected:
     CountedHaptics haptics;
     GunSounds gunSounds;
     engine::Camera* camera = nullptr;
-    ImpulseController* impulses = nullptr;
+    ImpulseController* shakes = nullptr;
     MachineGunController* gun = nullptr;
     ArtilleryStrikeController* artillery = nullptr;
     Installers::DroneWeaponInstaller* weaponInstaller = nullptr;

@@ -102,12 +102,15 @@ TEST_P(Volleys, come_at_most_once_a_frame_with_one_bullet_per_source) {
     int bullets = -1;
     for (std::size_t frame = 0; frame < c.volleys.size(); ++frame) {
         const int before = shots;
+        const std::size_t shakesBefore = Shakes();
         Frames(1);
         const int fired = shots - before;
         if (fired > 0) {
             EXPECT_TRUE(bullets < 0 || bullets == fired);
             bullets = fired;
         }
+        // One shake a volley, whatever its number of bullets.
+        EXPECT_EQ(Shakes() - shakesBefore, fired > 0 ? 1u : 0u) << "frame " << frame;
         volleys += fired > 0 ? '1' : '0';
     }
     EXPECT_EQ(volleys, c.volleys);
