@@ -8,9 +8,12 @@
 #include "drone/camera/TimeRegulator.h"
 #include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/projectile/Projectile.h"
+#include "drone/view/VolumeController.h"
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "drone/weapons/Rocket.h"
 #include "drone/weapons/RocketController.h"
+#include "drone/weapons/SpecialRocketView.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game::Composition {
@@ -28,9 +31,14 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
     registry.Register<Scripts::Drone::Projectile>("Projectile");
     registry.Register<Scripts::Drone::Rocket>("Rocket");
 
+    // Views.
+    registry.Register<Scripts::VolumeController>("VolumeController");
+
     // Weapons.
     registry.Register<Scripts::Drone::MachineGunController>("MachineGunController");
     registry.Register<Scripts::Drone::RocketController>("RocketController");
+    registry.Register<Scripts::Drone::ArtilleryStrikeController>("ArtilleryStrikeController");
+    registry.Register<Scripts::Drone::SpecialRocketView>("SpecialRocketView");
     registry.Register<Scripts::Installers::DroneWeaponInstaller>("DroneWeaponInstaller");
 }
 

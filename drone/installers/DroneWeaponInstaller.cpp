@@ -1,5 +1,6 @@
 #include "drone/installers/DroneWeaponInstaller.h"
 
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "drone/weapons/RocketController.h"
 #include "engine/di/ScopeBuilder.h"
@@ -9,6 +10,7 @@ namespace Game::Scripts::Installers {
 void DroneWeaponInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<Drone::MachineGunController>();
     builder.BindListFromHierarchy<Drone::RocketController>();
+    builder.BindListFromHierarchy<Drone::ArtilleryStrikeController>();
 }
 
 }  // namespace Game::Scripts::Installers

@@ -1,7 +1,8 @@
 #pragma once
 
-// The drone's weapons in the gameplay scene's hierarchy, bound for the weapon selection; the rocket
-// launcher and the artillery strike follow the machine gun as they are built.
+// The drone's weapons in the gameplay scene's hierarchy, bound for the weapon selection in this order:
+// the machine gun, then the rocket launchers and the artillery strikes as lists, so a scene without one
+// simply has none to switch.
 
 #include "engine/core/Component.h"
 #include "engine/di/IInstaller.h"

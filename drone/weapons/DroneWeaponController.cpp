@@ -1,6 +1,7 @@
 #include "drone/weapons/DroneWeaponController.h"
 
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "drone/weapons/RocketController.h"
 
@@ -8,10 +9,13 @@ namespace Game::Scripts::Drone {
 
 void DroneWeaponController::Construct(UI::DroneGameplayScreen& screen,
                                       MachineGunController& machineGunController,
-                                      std::vector<RocketController*> rocketControllers) {
+                                      std::vector<RocketController*> rocketControllers,
+                                      std::vector<ArtilleryStrikeController*> artilleryStrikeControllers) {
     _screen = screen;
     _machineGunController = machineGunController;
     for (RocketController* launcher : rocketControllers) _rocketControllers.emplace_back(launcher);
+    for (ArtilleryStrikeController* strike : artilleryStrikeControllers)
+        _artilleryStrikeControllers.emplace_back(strike);
 }
 
 void DroneWeaponController::Initialize() {
@@ -28,10 +32,12 @@ void DroneWeaponController::Dispose() {
 
 void DroneWeaponController::SwitchWeapon(DroneWeaponType type) {
     MachineGunController* gun = _machineGunController.Get();
-    // The rocket launcher and the artillery strike join here, before and after the gun, as they come.
-    if (gun != nullptr) gun->SetWaitingState(true);
     for (const engine::Ref<RocketController>& launcher : _rocketControllers) {
         if (launcher) launcher->SetWaitingState(true);
+    }
+    if (gun != nullptr) gun->SetWaitingState(true);
+    for (const engine::Ref<ArtilleryStrikeController>& strike : _artilleryStrikeControllers) {
+        if (strike) strike->SetWaitingState(true);
     }
     switch (type) {
         case DroneWeaponType::MachineGun:
@@ -43,6 +49,10 @@ void DroneWeaponController::SwitchWeapon(DroneWeaponType type) {
             }
             break;
         case DroneWeaponType::ArtilleryStrike:
+            for (const engine::Ref<ArtilleryStrikeController>& strike : _artilleryStrikeControllers) {
+                if (strike) strike->SetWaitingState(false);
+            }
+            break;
         case DroneWeaponType::SpecialRocket:
             break;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "drone/weapons/RocketController.h"
 #include "engine/core/Disposable.h"
@@ -18,9 +19,10 @@ namespace Game::Scripts::Drone {
 
 class DroneWeaponController final : public engine::di::IInitializable, public engine::di::IDisposableService {
 public:
-    // The launcher comes as a list: a scene without one (a test's) simply has no rockets to switch.
+    // The launcher and the strike come as lists: a scene without one (a test's) simply has none to switch.
     void Construct(UI::DroneGameplayScreen& screen, MachineGunController& machineGunController,
-                   std::vector<RocketController*> rocketControllers);
+                   std::vector<RocketController*> rocketControllers,
+                   std::vector<ArtilleryStrikeController*> artilleryStrikeControllers);
 
     // The machine gun is selected when the battle's scope starts; then every selection is followed.
     void Initialize() override;
@@ -33,6 +35,7 @@ private:
     engine::Ref<UI::DroneGameplayScreen> _screen;
     engine::Ref<MachineGunController> _machineGunController;
     std::vector<engine::Ref<RocketController>> _rocketControllers;
+    std::vector<engine::Ref<ArtilleryStrikeController>> _artilleryStrikeControllers;
     engine::CompositeDisposable _disposable;
 };
 

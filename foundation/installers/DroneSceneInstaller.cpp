@@ -6,15 +6,16 @@
 #include "drone/camera/CameraController.h"
 #include "drone/camera/EnemyCameraDetector.h"
 #include "drone/weapons/DroneWeaponController.h"
+#include "drone/weapons/SpecialRocketController.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/events/LevelEvents.h"
 
 namespace Game::Scripts::Installers {
 
 void DroneSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
-    // In this order, as the others are built: SpecialRocketController, DroneSceneController,
-    // CameraController, EnemyCameraDetector, DroneWeaponController.
-    // Known to the container by its initialise and dispose roles only.
+    // In this order; the three controllers are known to the container by their initialise and dispose
+    // roles only.
+    builder.BindInterfaces<Drone::SpecialRocketController>();
     builder.BindInterfaces<Infrastructure::DroneSceneController>();
     builder.BindFromHierarchy<Drone::CameraController>();
     builder.BindFromHierarchy<Drone::EnemyCameraDetector>();

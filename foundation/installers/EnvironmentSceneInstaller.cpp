@@ -8,6 +8,7 @@
 #include "battlefield/units/UnitController.h"
 #include "battlefield/vehicles/UnitSpawner.h"
 #include "battlefield/waves/WavesController.h"
+#include "drone/view/VolumeController.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/scenes/ISceneController.h"
@@ -18,6 +19,7 @@ void EnvironmentSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builde
     builder.BindListFromHierarchy<Building::BuildingController>();
     builder.BindListFromHierarchy<Building::ExplodingObject>();
     builder.BindListFromHierarchy<Units::UnitController>();
+    builder.BindListFromHierarchy<VolumeController>();
     builder.BindInterfaces<Units::UnitSpawner, Units::IUnitSpawner>();
     builder.BindInterfaces<Infrastructure::LevelUnitsContainer, Infrastructure::ILevelUnitsContainer>();
     builder.BindFromHierarchy<Infrastructure::WavesController>();

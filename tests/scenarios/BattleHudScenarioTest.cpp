@@ -76,10 +76,10 @@ TEST_F(BattleHud, opens_over_the_battle_and_takes_every_button_by_its_path_and_k
     ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
     engine::di::Scope& application = ApplicationScope(*game);
     auto& data = application.Resolve<Scripts::Infrastructure::IPlayerDataController>();
-    // The third mission, by day, shows the airstrike toggle; a charge of each special weapon lets
-    // both be used without an ad.
+    // The third mission, by day, shows the airstrike toggle; three charges of each special weapon let
+    // every press use it without an ad.
     data.Data().Level = 2;
-    for (auto& weapon : data.Data().SpecialWeapon) weapon.AmmoCount = 1;
+    for (auto& weapon : data.Data().SpecialWeapon) weapon.AmmoCount = 3;
     auto& hud = application.Resolve<UI::DroneGameplayScreen>();
     engine::GameObject& listener = hud.GetGameObject();
     hud.OnSwitchDroneWeaponType().Subscribe(
@@ -115,11 +115,13 @@ TEST_F(BattleHud, opens_over_the_battle_and_takes_every_button_by_its_path_and_k
 
     EXPECT_TRUE(heldWhilePressed);
     EXPECT_FALSE(hud.IsShootingPressed());
-    const std::vector<std::string> expected{"Rocket", "MachineGun", "Zoom 1.0", "Zoom 0.5", "NightView",
-                                            "Kamikaze", "ArtilleryStrike", "ArtilleryShoot", "MachineGun",
-                                            // Then by the keys.
-                                            "Rocket", "MachineGun", "Zoom 1.0", "NightView", "Kamikaze",
-                                            "ArtilleryStrike", "ArtilleryShoot", "MachineGun", "Kamikaze"};
+    // Each kamikaze press launches a special rocket, whose start selects it in the next frame.
+    const std::vector<std::string> expected{
+        "Rocket", "MachineGun", "Zoom 1.0", "Zoom 0.5", "NightView", "Kamikaze", "SpecialRocket",
+        "ArtilleryStrike", "ArtilleryShoot", "MachineGun",
+        // Then by the keys.
+        "Rocket", "MachineGun", "Zoom 1.0", "NightView", "Kamikaze", "SpecialRocket", "ArtilleryStrike",
+        "ArtilleryShoot", "MachineGun", "Kamikaze", "SpecialRocket"};
     EXPECT_EQ(journal, expected) << ::testing::PrintToString(log.Lines());
     EXPECT_THAT(log.Lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr(" failed on "))));
     EXPECT_THAT(log.Lines(),

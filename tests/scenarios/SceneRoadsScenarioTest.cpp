@@ -8,6 +8,7 @@
 
 #include "app/src/ExitCode.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/DeterministicClock.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/visual/PostProcessVolume.h"
 #include "engine/visual/VisualTypes.h"
@@ -98,6 +99,8 @@ TEST_F(SceneRoads, every_configured_level_loads_its_environment_and_gameplay_sco
             InScene<engine::Light>(*world.GetSceneManager().FindScene(level.sceneName));
         ASSERT_EQ(lights.size(), 1u);
         EXPECT_EQ(lights.front()->Intensity() < 0.5f, level.isNight);
+        // The level's colour view fades in over its first second.
+        world.Step(static_cast<int>(1.5 / engine::DeterministicClock::defaultFrameSeconds));
         EXPECT_EQ(engine::PostProcessVolume::Blend(world.GetServices()).brightness < 0.5f, level.isNight);
     }
 }

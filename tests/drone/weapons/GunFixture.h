@@ -1,8 +1,9 @@
 #pragma once
 
-// The machine gun on a gameplay scope over the HUD fixture's application scope: a units registry that
-// finds nothing, counted haptics, a main camera looking along +z from the origin, physics for the aim
-// ray, a bullet template and a catalogue of one gun whose parameters each test sets.
+// The machine gun and the artillery strike on a gameplay scope over the HUD fixture's application scope:
+// a units registry that finds nothing (a test may bind another), counted haptics, camera shakes for the
+// gun's volleys and the strike's explosion, a main camera looking along +z from the origin, physics for the
+// aim rays, a bullet template and a catalogue of one gun whose parameters each test sets.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "drone/camera/ImpulseController.h"
 #include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/projectile/Projectile.h"
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/DroneWeaponController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "engine/camera/Camera.h"
@@ -89,7 +91,7 @@ protected:
         explicit GameplayInstaller(GunFixture& fixture) : fixture(fixture) {}
         void InstallBindings(engine::di::ScopeBuilder& builder) override {
             builder.BindInstance(*fixture.hud);
-            builder.BindInstance<Infrastructure::ILevelUnitsContainer>(fixture.units);
+            builder.BindInstance(*fixture.container);
             builder.BindInstance<Infrastructure::IVibrationController>(fixture.haptics);
             builder.BindInstance(*fixture.camera);
             builder.BindInstance(*fixture.shakes);
@@ -118,6 +120,9 @@ protected:
         lasting.sustainTime = 100.0f;
         shakes->_sources = {
             shakeObject.CreateChild("MachineGun").AddComponent<engine::ImpulseSource>(lasting)};
+        // The artillery strike's explosion shake, at its kind's index.
+        shakes->_sources.resize(static_cast<std::size_t>(ImpulseType::Explosion) + 1);
+        shakes->_sources.back() = shakeObject.CreateChild("Explosion").AddComponent<engine::ImpulseSource>();
         playerConfig.overheatSound.path = "overheat";
         playerConfig.bulletPrefab.push_back(BulletTemplate());
         dronesConfig.MachineGunDeviationLimits = {0.0f, 0.0f};
@@ -146,6 +151,10 @@ protected:
         engine::GameObject& object = world.GetSceneManager().StartScene().CreateRoot("Weapons");
         object.SetActive(false);
         gun = &object.AddComponent<MachineGunController>();
+        artillery = &object.CreateChild("ArtilleryStrike").AddComponent<ArtilleryStrikeController>();
+        engine::GameObject& marker = world.GetSceneManager().StartScene().CreateRoot("AimMarker");
+        marker.CreateChild("View");
+        artillery->aimTarget = marker;
         weaponInstaller = &object.AddComponent<Installers::DroneWeaponInstaller>();
         gameplay = std::make_unique<engine::di::Scope>(
             "gameplay", application, engine::di::ScopeObjects::Scene(world.GetSceneManager().StartScene()));
@@ -154,6 +163,8 @@ protected:
         engine::di::Resolver resolver(*gameplay, "the gun");
         engine::di::Inject(*gun, resolver);
         gun->MarkInjected();
+        engine::di::Inject(*artillery, resolver);
+        artillery->MarkInjected();
         object.SetActive(true);
         gameplay->Initialize();
         return *gun;
@@ -195,11 +206,13 @@ protected:
     engine::CameraSystem& cameras = world.AddSystem<engine::CameraSystem>();
     engine::PhysicsSystem& physics = world.AddSystem<engine::PhysicsSystem>(world.GetServices());
     NoUnits units;
+    Infrastructure::ILevelUnitsContainer* container = &units;
     CountedHaptics haptics;
     GunSounds gunSounds;
     engine::Camera* camera = nullptr;
     ImpulseController* shakes = nullptr;
     MachineGunController* gun = nullptr;
+    ArtilleryStrikeController* artillery = nullptr;
     Installers::DroneWeaponInstaller* weaponInstaller = nullptr;
     GameplayInstaller gameplayInstaller{*this};
     std::unique_ptr<engine::di::Scope> gameplay;

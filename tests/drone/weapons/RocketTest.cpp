@@ -6,6 +6,7 @@
 
 #include "battlefield/units/UnitDetector.h"
 #include "drone/weapons/Rocket.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/physics/Rigidbody.h"

@@ -19,7 +19,9 @@ struct SelectionCase {
     const char* name;
     DroneWeaponType type;
     bool gunWaits;
+    bool artilleryWaits;
     const char* stateNextFrame;
+    const char* artilleryStateNextFrame;
 };
 
 class Selection : public GunFixture, public ::testing::WithParamInterface<SelectionCase> {};
@@ -30,20 +32,26 @@ TEST_P(Selection, only_the_chosen_weapon_leaves_waiting) {
     Frames(1);
     hud->OnSwitchDroneWeaponType().Execute(c.type);
     EXPECT_EQ(machineGun.IsWaiting(), c.gunWaits);
+    EXPECT_EQ(artillery->IsWaiting(), c.artilleryWaits);
     Frames(1);
     EXPECT_EQ(machineGun.CurrentStateName(), c.stateNextFrame);
+    EXPECT_EQ(artillery->CurrentStateName(), c.artilleryStateNextFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Selection,
                          ::testing::Values(SelectionCase{"MachineGun", DroneWeaponType::MachineGun, false,
-                                                         MachineGunController::WeavingStateName},
-                                           SelectionCase{"Rocket", DroneWeaponType::Rocket, true,
-                                                         MachineGunController::WaitingStateName},
+                                                         true, MachineGunController::WeavingStateName,
+                                                         ArtilleryStrikeController::WaitingStateName},
+                                           SelectionCase{"Rocket", DroneWeaponType::Rocket, true, true,
+                                                         MachineGunController::WaitingStateName,
+                                                         ArtilleryStrikeController::WaitingStateName},
                                            SelectionCase{"ArtilleryStrike", DroneWeaponType::ArtilleryStrike,
-                                                         true, MachineGunController::WaitingStateName},
+                                                         true, false, MachineGunController::WaitingStateName,
+                                                         ArtilleryStrikeController::AimingStateName},
                                            // While the special rocket flies every weapon waits.
                                            SelectionCase{"SpecialRocket", DroneWeaponType::SpecialRocket,
-                                                         true, MachineGunController::WaitingStateName}),
+                                                         true, true, MachineGunController::WaitingStateName,
+                                                         ArtilleryStrikeController::WaitingStateName}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GunFixture, switching_away_while_firing_stops_the_gun_sound_and_coming_back_fires_only_after_a_press) {
