@@ -56,7 +56,8 @@ void Rocket::Setup(Units::Team team, engine::Vector3 dir, Units::IDamageble* tar
         detector->Construct(container);
         detector->UpdateRadius(radius);
     } else {
-        engine::Log::Error("Rocket on '" + GetGameObject().Path() + "' has no UnitDetector: it damages nothing");
+        engine::Log::Error("Rocket on '" + GetGameObject().Path() +
+                           "' has no UnitDetector: it damages nothing");
     }
     _direction = dir;
     _currentTeam = team;
@@ -94,7 +95,8 @@ engine::Routine Rocket::DelayedStart(float time) {
     transform.SetEulerAngles({0.0f, transform.EulerAngles().y, 0.0f});
     co_await engine::WaitForSeconds{time};
     if (remembered.Magnitude() >= shortestFacing) {
-        engine::Tween::Rotate(transform, engine::Quaternion::LookRotation(remembered).EulerAngles(), TurnSeconds);
+        engine::Tween::Rotate(transform, engine::Quaternion::LookRotation(remembered).EulerAngles(),
+                              TurnSeconds);
     }
     co_await engine::WaitForSeconds{TurnPauseSeconds};
     _isActive = true;
@@ -111,7 +113,8 @@ void Rocket::UpdateView(const engine::TemplateHandle& view, Configs::EffectType 
         return;
     }
     engine::GameObject* root = rocketViewRoot.Get();
-    engine::GameObject& made = engine::Instantiate(view.Factory(), root ? root->GetTransform() : GetTransform());
+    engine::GameObject& made =
+        engine::Instantiate(view.Factory(), root ? root->GetTransform() : GetTransform());
     made.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
 }
 
@@ -200,7 +203,8 @@ void Rocket::ShowEffect(Configs::EffectType type, bool underEffectRoot) {
         engine::Instantiate(effect->Factory(), root ? root->GetTransform() : GetTransform());
         return;
     }
-    engine::Instantiate(GetServices(), effect->Factory(), GetTransform().Position(), engine::Quaternion::identity);
+    engine::Instantiate(GetServices(), effect->Factory(), GetTransform().Position(),
+                        engine::Quaternion::identity);
 }
 
 }  // namespace Game::Scripts::Drone

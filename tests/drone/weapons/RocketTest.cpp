@@ -62,7 +62,8 @@ protected:
         rocket.effectRoot = effectRoot;
         rocket.rocketViewRoot = viewRoot;
         object.SetActive(true);
-        rocket.OnHit().Subscribe(scene.CreateRoot("HitListener"), [this](const HitData& hit) { hits.push_back(hit); });
+        rocket.OnHit().Subscribe(scene.CreateRoot("HitListener"),
+                                 [this](const HitData& hit) { hits.push_back(hit); });
         return rocket;
     }
 
@@ -74,7 +75,8 @@ protected:
         return rocket;
     }
 
-    FakeTarget& AddTarget(const std::string& name, engine::Vector3 position, float hp, Team team = Team::Enemies) {
+    FakeTarget& AddTarget(const std::string& name, engine::Vector3 position, float hp,
+                          Team team = Team::Enemies) {
         engine::GameObject& object = scene.CreateRoot(name);
         object.GetTransform().SetPosition(position);
         auto& target = object.AddComponent<FakeTarget>(team, hp);
@@ -135,7 +137,8 @@ TEST_F(RocketFixture, a_target_that_throws_is_logged_and_the_others_are_still_hi
     EXPECT_EQ(first.hits.size(), 1u);
     EXPECT_EQ(last.hits.size(), 1u);
     int lines = 0;
-    for (const std::string& line : log.Lines()) lines += line.find("Something wrong with rocket") != std::string::npos;
+    for (const std::string& line : log.Lines())
+        lines += line.find("Something wrong with rocket") != std::string::npos;
     EXPECT_EQ(lines, 1) << ::testing::PrintToString(log.Lines());
 }
 
@@ -143,7 +146,8 @@ TEST_F(RocketFixture, it_homes_on_its_target_plus_the_offset_then_flies_straight
     FakeTarget& target = AddTarget("Target", {0, 10, 40}, 5);
     Rocket& rocket = Launch({0, 10, 0}, {0, 0, 1}, &target, {3, 0, 0});
     world.Step();
-    const engine::Vector3 expected = (engine::Vector3{3, 10, 40} - rocket.GetTransform().Position()).Normalized();
+    const engine::Vector3 expected =
+        (engine::Vector3{3, 10, 40} - rocket.GetTransform().Position()).Normalized();
     EXPECT_TRUE(NearlyEqual(rocket.Direction(), expected, 1e-3f));
     EXPECT_TRUE(NearlyEqual(rocket.GetTransform().Forward(), expected, 1e-3f));
 
@@ -225,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RocketContacts,
     ::testing::Values(ContactCase{"own_building_passes", true, true, Team::Player, false},
                       ContactCase{"enemy_building_explodes", true, true, Team::Enemies, true},
-                      ContactCase{"building_layer_without_building_passes", true, false, Team::Neutral, false},
+                      ContactCase{"building_layer_without_building_passes", true, false, Team::Neutral,
+                                  false},
                       ContactCase{"plain_collider_explodes", false, false, Team::Neutral, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
