@@ -30,8 +30,8 @@ Row RowOf(const BindingSummary& summary) {
     if (summary.initializes) roles += "I";
     if (summary.ticks) roles += "T";
     if (summary.disposes) roles += "D";
-    return {summary.boundClass, summary.kind,      summary.boundTypes,
-            summary.list,       summary.resolvedAtStartUp, roles};
+    return {summary.boundClass,        summary.kind, summary.boundTypes, summary.list,
+            summary.resolvedAtStartUp, roles};
 }
 
 bool operator==(const Row& a, const Row& b) {
@@ -89,16 +89,17 @@ TEST_F(ContainerFixture, ABuiltScopeListsEachBindingInOrderWithItsKindTypesAndRo
     PopulateStartScene();
     const Scope& scope = ScopeOf("Start");
 
-    EXPECT_THAT(Rows(scope),
-                ElementsAre(Row{"engine::Random", BindingKind::Instance, {"engine::Random"}, false, false, ""},
-                            Row{ns + "Motor", BindingKind::Instance, {ns + "Motor", ns + "IFuel"}, false, false, ""},
-                            Row{ns + "(anonymous namespace)::Brain", BindingKind::Interfaces, {}, false, false,
-                                "ITD"},
-                            Row{ns + "ElectricMotor", BindingKind::Interfaces, {ns + "IEngine"}, false, true, ""},
-                            Row{ns + "Detector", BindingKind::FromHierarchy, {ns + "Detector"}, false, false, ""},
-                            Row{ns + "Wheel", BindingKind::FromChildren, {ns + "Wheel"}, true, false, ""},
-                            Row{ns + "Lamp", BindingKind::BelowInstaller, {ns + "Lamp"}, true, false, ""},
-                            Row{ns + "Gun", BindingKind::OnObject, {ns + "Gun"}, false, false, ""}));
+    EXPECT_THAT(
+        Rows(scope),
+        ElementsAre(
+            Row{"engine::Random", BindingKind::Instance, {"engine::Random"}, false, false, ""},
+            Row{ns + "Motor", BindingKind::Instance, {ns + "Motor", ns + "IFuel"}, false, false, ""},
+            Row{ns + "(anonymous namespace)::Brain", BindingKind::Interfaces, {}, false, false, "ITD"},
+            Row{ns + "ElectricMotor", BindingKind::Interfaces, {ns + "IEngine"}, false, true, ""},
+            Row{ns + "Detector", BindingKind::FromHierarchy, {ns + "Detector"}, false, false, ""},
+            Row{ns + "Wheel", BindingKind::FromChildren, {ns + "Wheel"}, true, false, ""},
+            Row{ns + "Lamp", BindingKind::BelowInstaller, {ns + "Lamp"}, true, false, ""},
+            Row{ns + "Gun", BindingKind::OnObject, {ns + "Gun"}, false, false, ""}));
 }
 
 TEST_F(ContainerFixture, ScopeListingNamesTheInstallerOfEachBindingAndDescribesIt) {
@@ -132,8 +133,8 @@ TEST_F(ContainerFixture, AMissingComponentOfAnObjectScopeNamesTheObjectAndTheTyp
     BuildProject();
 
     EXPECT_THAT([&] { PopulateStartScene(); },
-                ::testing::ThrowsMessage<ContainerError>(
-                    HasSubstr("object 'Level/Unit': " + ns + "Gun from the children of 'Level/Unit': none found")));
+                ::testing::ThrowsMessage<ContainerError>(HasSubstr(
+                    "object 'Level/Unit': " + ns + "Gun from the children of 'Level/Unit': none found")));
 }
 
 }  // namespace
