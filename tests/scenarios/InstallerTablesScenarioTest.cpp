@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -148,8 +152,7 @@ std::string Roles(const BindingSummary& binding) {
 }
 
 bool NamesClass(const std::string& qualified, const std::string& own) {
-    return qualified == own ||
-           (qualified.size() > own.size() + 2 && qualified.ends_with("::" + own));
+    return qualified == own || (qualified.size() > own.size() + 2 && qualified.ends_with("::" + own));
 }
 
 // The bindings `installer` made in `scope`, one line each.
@@ -188,7 +191,8 @@ std::vector<std::string> ExpectedLines(const engine::di::Scope& scope, const std
     return lines;
 }
 
-void ExpectTable(const engine::di::Scope& scope, const std::string& installer, const std::vector<Row>& table) {
+void ExpectTable(const engine::di::Scope& scope, const std::string& installer,
+                 const std::vector<Row>& table) {
     EXPECT_THAT(ActualLines(scope, installer), ::testing::ElementsAreArray(ExpectedLines(scope, table)))
         << installer << " in " << scope.Name();
 }
@@ -275,40 +279,78 @@ TEST_F(InstallerTables, main_installer_binds_the_application_scope_in_order_with
     ToLobby();
     const engine::di::Scope& application = ApplicationScope(*game);
     const std::vector<Row> table = {
-        {Name<Infrastructure::EngineEventsHandler>(), BindingKind::FromHierarchy,
-         {Name<Infrastructure::EngineEventsHandler>()}, false, true},
+        {Name<Infrastructure::EngineEventsHandler>(),
+         BindingKind::FromHierarchy,
+         {Name<Infrastructure::EngineEventsHandler>()},
+         false,
+         true},
         {Name<SDKController>(), BindingKind::Interfaces, {}, false, false, "I"},
         {Name<Infrastructure::LevelEvents>(), BindingKind::Instance, {Name<Infrastructure::LevelEvents>()}},
-        {Name<Infrastructure::BehaviourController>(), BindingKind::Interfaces,
-         {Name<Infrastructure::IBehaviourController>()}, false, false, "ITD"},
+        {Name<Infrastructure::BehaviourController>(),
+         BindingKind::Interfaces,
+         {Name<Infrastructure::IBehaviourController>()},
+         false,
+         false,
+         "ITD"},
         // Not in the composition's table: the scene flow's random draw, without hooks, so it moves no
         // hook and no subscription.
         {Name<Infrastructure::LevelDraw>(), BindingKind::Interfaces, {Name<Infrastructure::ILevelDraw>()}},
-        {Name<Infrastructure::SceneController>(), BindingKind::Interfaces,
-         {Name<Infrastructure::ISceneController>()}, false, false, "ITD"},
-        {Name<Infrastructure::PlayerDataController>(), BindingKind::Interfaces,
-         {Name<Infrastructure::IPlayerDataController>()}, false, false, "ID"},
+        {Name<Infrastructure::SceneController>(),
+         BindingKind::Interfaces,
+         {Name<Infrastructure::ISceneController>()},
+         false,
+         false,
+         "ITD"},
+        {Name<Infrastructure::PlayerDataController>(),
+         BindingKind::Interfaces,
+         {Name<Infrastructure::IPlayerDataController>()},
+         false,
+         false,
+         "ID"},
         {Name<PlayerInput>(), BindingKind::Interfaces, {Name<IInput>()}, false, false, "T"},
-        {Name<Infrastructure::LevelTimer>(), BindingKind::Interfaces, {Name<Infrastructure::ILevelTimer>()},
-         false, false, "IT"},
-        {Name<AnalyticsController>(), BindingKind::Interfaces, {Name<IAnalyticsController>()}, false, false,
+        {Name<Infrastructure::LevelTimer>(),
+         BindingKind::Interfaces,
+         {Name<Infrastructure::ILevelTimer>()},
+         false,
+         false,
+         "IT"},
+        {Name<AnalyticsController>(),
+         BindingKind::Interfaces,
+         {Name<IAnalyticsController>()},
+         false,
+         false,
          "I"},
-        {Name<Services::AdsController>(), BindingKind::Interfaces, {Name<Services::IAdsController>()}, false,
-         true, "I"},
-        {Name<Infrastructure::VibrationController>(), BindingKind::Interfaces,
+        {Name<Services::AdsController>(),
+         BindingKind::Interfaces,
+         {Name<Services::IAdsController>()},
+         false,
+         true,
+         "I"},
+        {Name<Infrastructure::VibrationController>(),
+         BindingKind::Interfaces,
          {Name<Infrastructure::IVibrationController>()}},
-        {Name<Infrastructure::SoundController>(), BindingKind::Interfaces,
+        {Name<Infrastructure::SoundController>(),
+         BindingKind::Interfaces,
          {Name<Infrastructure::ISoundController>()}},
         {Name<Drone::ImpulseController>(), BindingKind::FromHierarchy, {Name<Drone::ImpulseController>()}},
         {Name<engine::Camera>(), BindingKind::FromHierarchy, {Name<engine::Camera>()}},
-        {Name<TextureObjectsRenderingController>(), BindingKind::FromHierarchy,
+        {Name<TextureObjectsRenderingController>(),
+         BindingKind::FromHierarchy,
          {Name<TextureObjectsRenderingController>()}},
         // InstallUI, last.
-        {Name<UI::UIScreensController>(), BindingKind::FromHierarchy, {Name<UI::UIScreensController>()},
-         false, true},
+        {Name<UI::UIScreensController>(),
+         BindingKind::FromHierarchy,
+         {Name<UI::UIScreensController>()},
+         false,
+         true},
         {Name<UI::LoadingScreen>(), BindingKind::FromHierarchy, {Name<UI::LoadingScreen>()}},
         {Name<UI::DroneGameplayScreen>(), BindingKind::FromHierarchy, {Name<UI::DroneGameplayScreen>()}},
-        {"TargetAcquisitionPanel", BindingKind::FromHierarchy, {"TargetAcquisitionPanel"}, false, false, "",
+        {"TargetAcquisitionPanel",
+         BindingKind::FromHierarchy,
+         {"TargetAcquisitionPanel"},
+         false,
+         false,
+         "",
          true},
         {Name<UI::LobbyScreen>(), BindingKind::FromHierarchy, {Name<UI::LobbyScreen>()}},
         {Name<UI::ArrowsManager>(), BindingKind::FromHierarchy, {Name<UI::ArrowsManager>()}},
@@ -346,8 +388,8 @@ TEST_F(InstallerTables, main_installer_binds_the_application_scope_in_order_with
 
 TEST_F(InstallerTables, lobby_installer_binds_the_lobby_logic_scope_under_the_application) {
     ToLobby();
-    const engine::di::Scope& lobby = SceneScope(
-        ApplicationScope(*game).Resolve<Configs::SceneConfig>().lobbyTechScene);
+    const engine::di::Scope& lobby =
+        SceneScope(ApplicationScope(*game).Resolve<Configs::SceneConfig>().lobbyTechScene);
     const std::vector<Row> table = {
         {Name<UI::LobbyMeshSlider>(), BindingKind::FromHierarchy, {Name<UI::LobbyMeshSlider>()}, true},
         {Name<Lobby::LobbyController>(), BindingKind::Interfaces, {}, false, false, "ID"},
@@ -367,46 +409,68 @@ TEST_F(InstallerTables, battle_scene_installers_bind_environment_then_gameplay_s
     ExpectTable(
         environmentScope, Name<EnvironmentSceneInstaller>(),
         {
-            {Name<Building::BuildingController>(), BindingKind::FromHierarchy,
-             {Name<Building::BuildingController>()}, true},
-            {Name<Building::ExplodingObject>(), BindingKind::FromHierarchy, {Name<Building::ExplodingObject>()},
+            {Name<Building::BuildingController>(),
+             BindingKind::FromHierarchy,
+             {Name<Building::BuildingController>()},
              true},
-            {Name<Units::UnitController>(), BindingKind::FromHierarchy, {Name<Units::UnitController>()}, true},
+            {Name<Building::ExplodingObject>(),
+             BindingKind::FromHierarchy,
+             {Name<Building::ExplodingObject>()},
+             true},
+            {Name<Units::UnitController>(),
+             BindingKind::FromHierarchy,
+             {Name<Units::UnitController>()},
+             true},
             {"VolumeController", BindingKind::FromHierarchy, {"VolumeController"}, true, false, "", true},
             {Name<Units::UnitSpawner>(), BindingKind::Interfaces, {Name<Units::IUnitSpawner>()}},
-            {Name<Infrastructure::LevelUnitsContainer>(), BindingKind::Interfaces,
-             {Name<Infrastructure::ILevelUnitsContainer>()}, false, false, "I"},
-            {Name<Infrastructure::WavesController>(), BindingKind::FromHierarchy,
+            {Name<Infrastructure::LevelUnitsContainer>(),
+             BindingKind::Interfaces,
+             {Name<Infrastructure::ILevelUnitsContainer>()},
+             false,
+             false,
+             "I"},
+            {Name<Infrastructure::WavesController>(),
+             BindingKind::FromHierarchy,
              {Name<Infrastructure::WavesController>()}},
         });
-    ExpectTable(gameplay, Name<DroneSceneInstaller>(),
-                {
-                    {"SpecialRocketController", BindingKind::Interfaces, {}, false, false, "ID", true},
-                    {Name<Infrastructure::DroneSceneController>(), BindingKind::Interfaces, {}, false, false,
-                     "ID"},
-                    {Name<Drone::CameraController>(), BindingKind::FromHierarchy,
-                     {Name<Drone::CameraController>()}},
-                    {"EnemyCameraDetector", BindingKind::FromHierarchy, {"EnemyCameraDetector"}, false, false,
-                     "", true},
-                    {Name<Drone::DroneWeaponController>(), BindingKind::Interfaces, {}, false, false, "ID"},
-                });
-    ExpectTable(gameplay, Name<DroneWeaponInstaller>(),
-                {
-                    {Name<Drone::MachineGunController>(), BindingKind::FromHierarchy,
-                     {Name<Drone::MachineGunController>()}},
-                    {"RocketController", BindingKind::FromHierarchy, {"RocketController"}, false, false, "",
-                     true},
-                    {"ArtilleryStrikeController", BindingKind::FromHierarchy, {"ArtilleryStrikeController"},
-                     false, false, "", true},
-                });
+    ExpectTable(
+        gameplay, Name<DroneSceneInstaller>(),
+        {
+            {"SpecialRocketController", BindingKind::Interfaces, {}, false, false, "ID", true},
+            {Name<Infrastructure::DroneSceneController>(), BindingKind::Interfaces, {}, false, false, "ID"},
+            {Name<Drone::CameraController>(), BindingKind::FromHierarchy, {Name<Drone::CameraController>()}},
+            {"EnemyCameraDetector",
+             BindingKind::FromHierarchy,
+             {"EnemyCameraDetector"},
+             false,
+             false,
+             "",
+             true},
+            {Name<Drone::DroneWeaponController>(), BindingKind::Interfaces, {}, false, false, "ID"},
+        });
+    ExpectTable(
+        gameplay, Name<DroneWeaponInstaller>(),
+        {
+            {Name<Drone::MachineGunController>(),
+             BindingKind::FromHierarchy,
+             {Name<Drone::MachineGunController>()}},
+            {"RocketController", BindingKind::FromHierarchy, {"RocketController"}, false, false, "", true},
+            {"ArtilleryStrikeController",
+             BindingKind::FromHierarchy,
+             {"ArtilleryStrikeController"},
+             false,
+             false,
+             "",
+             true},
+        });
     EXPECT_EQ(environmentScope.Parent(), &ApplicationScope(*game));
 }
 
 TEST_F(InstallerTables, object_installers_bind_each_soldier_turret_building_and_model_scope) {
     ToFirstBattle();
     // No level places an air-defence unit yet; one made through the environment's scope stands in.
-    const auto airDefence = ApplicationScope(*game).Resolve<engine::TemplateLibrary>().Load(
-        "templates/turrets/air_defence.json");
+    const auto airDefence =
+        ApplicationScope(*game).Resolve<engine::TemplateLibrary>().Load("templates/turrets/air_defence.json");
     SceneScope(environment).Instantiate(*airDefence);
     struct ObjectTable {
         std::string installer;
@@ -416,30 +480,40 @@ TEST_F(InstallerTables, object_installers_bind_each_soldier_turret_building_and_
         {Name<UnitInstaller>(),
          {
              {Name<Units::UnitDetector>(), BindingKind::OnObject, {Name<Units::UnitDetector>()}},
-             {Name<Units::UnitEffectController>(), BindingKind::OnObject, {Name<Units::UnitEffectController>()}},
+             {Name<Units::UnitEffectController>(),
+              BindingKind::OnObject,
+              {Name<Units::UnitEffectController>()}},
              // The ragdoll's bodies: the unit's own capsule body is left out.
              {Name<engine::Rigidbody>(), BindingKind::BelowInstaller, {Name<engine::Rigidbody>()}, true},
              {Name<engine::NavMeshAgent>(), BindingKind::FromChildren, {Name<engine::NavMeshAgent>()}},
              {Name<Units::UnitController>(), BindingKind::OnObject, {Name<Units::UnitController>()}},
-             {Name<Units::ShootingController>(), BindingKind::FromChildren, {Name<Units::ShootingController>()}},
+             {Name<Units::ShootingController>(),
+              BindingKind::FromChildren,
+              {Name<Units::ShootingController>()}},
          }},
         {Name<TurretInstaller>(),
          {
-             {Name<Units::ShootingController>(), BindingKind::FromChildren, {Name<Units::ShootingController>()}},
+             {Name<Units::ShootingController>(),
+              BindingKind::FromChildren,
+              {Name<Units::ShootingController>()}},
              {Name<Units::UnitDetector>(), BindingKind::FromChildren, {Name<Units::UnitDetector>()}},
-             {Name<Units::UnitEffectController>(), BindingKind::FromChildren,
+             {Name<Units::UnitEffectController>(),
+              BindingKind::FromChildren,
               {Name<Units::UnitEffectController>()}},
          }},
         {Name<UnitAnimationInstaller>(),
          {
-             {Name<Units::UnitAnimationController>(), BindingKind::FromChildren,
-              {Name<Units::UnitAnimationController>()}, true},
+             {Name<Units::UnitAnimationController>(),
+              BindingKind::FromChildren,
+              {Name<Units::UnitAnimationController>()},
+              true},
              {Name<engine::Animator>(), BindingKind::FromChildren, {Name<engine::Animator>()}},
          }},
         {Name<BuildingInstaller>(),
          {{Name<engine::Collider>(), BindingKind::FromChildren, {Name<engine::Collider>()}, true}}},
         {Name<AirDefenceWeaponInstaller>(),
-         {{Name<Drone::MachineGunController>(), BindingKind::FromHierarchy,
+         {{Name<Drone::MachineGunController>(),
+           BindingKind::FromHierarchy,
            {Name<Drone::MachineGunController>()}}}},
     };
 
@@ -450,6 +524,73 @@ TEST_F(InstallerTables, object_installers_bind_each_soldier_turret_building_and_
         EXPECT_TRUE(scope.Name().starts_with("object '")) << scope.Name();
     }
 }
+
+// A copy of the content spoiled in one file, then the first level's battle: the container stops the load
+// naming the scope (the scene or the object), the bound type and what it found.
+struct SpoiledBattle {
+    const char* name;
+    const char* file;
+    std::function<void(nlohmann::ordered_json&)> spoil;
+    const char* scope;
+    const char* binding;
+    const char* found;
+};
+
+void PrintTo(const SpoiledBattle& spoiled, std::ostream* out) {
+    *out << spoiled.name;
+}
+
+nlohmann::ordered_json& Named(nlohmann::ordered_json& objects, const std::string& name) {
+    for (nlohmann::ordered_json& object : objects) {
+        if (object["name"] == name) return object;
+    }
+    throw std::logic_error("no object '" + name + "'");
+}
+
+class BattleBindingErrors : public Fixture, public ::testing::WithParamInterface<SpoiledBattle> {};
+
+TEST_P(BattleBindingErrors, stop_the_load_naming_the_scope_the_type_and_what_was_found) {
+    const std::filesystem::path content = temporary.Path() / "content";
+    std::filesystem::copy(engine::ContentRoot::SourceTree().Directory(), content,
+                          std::filesystem::copy_options::recursive);
+    nlohmann::ordered_json document =
+        nlohmann::ordered_json::parse(engine::testing::ReadWholeFile(content / GetParam().file));
+    GetParam().spoil(document);
+    engine::testing::WriteWholeFile(content / GetParam().file, document.dump());
+    options.contentDirectory = content;
+    const auto game = Boot();
+    ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
+    engine::di::Scope& application = ApplicationScope(*game);
+    application.Resolve<Infrastructure::IPlayerDataController>().Data().Level = 0;
+    application.Resolve<Infrastructure::ISceneController>().MoveToBattle();
+
+    EXPECT_THAT(
+        [&] {
+            for (int frame = 0; frame < 300; ++frame) game->GetWorld().Step();
+        },
+        ::testing::ThrowsMessage<engine::di::ContainerError>(
+            ::testing::AllOf(::testing::HasSubstr(GetParam().scope), ::testing::HasSubstr(GetParam().binding),
+                             ::testing::HasSubstr(GetParam().found))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissingOrDoubled, BattleBindingErrors,
+    ::testing::Values(SpoiledBattle{"environment_without_its_waves", "scenes/Level01_Env.json",
+                                    [](nlohmann::ordered_json& scene) {
+                                        Named(scene["objects"], "Waves")["components"] =
+                                            nlohmann::ordered_json::array();
+                                    },
+                                    "scene 'Level01_Env': ",
+                                    "Game::Scripts::Infrastructure::WavesController from the hierarchy",
+                                    ": none found, inactive objects included"},
+                      SpoiledBattle{
+                          "turret_with_two_detectors", "templates/turrets/turret.json",
+                          [](nlohmann::ordered_json& turret) {
+                              Named(turret["children"], "Head")["components"] = {{{"type", "UnitDetector"}}};
+                          },
+                          "object '", "Game::Scripts::Units::UnitDetector from the children of '",
+                          ": 2 found where one is bound, on '"}),
+    [](const ::testing::TestParamInfo<SpoiledBattle>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Game::Scripts::Installers::Testing
