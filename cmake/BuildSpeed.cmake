@@ -36,7 +36,6 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE ${DRONE_UNITY_BATCH_SIZE})
 # Files that define a name in an anonymous namespace (or a helper of file scope) that another file of
 # the same target defines too; they compile alone. Paths are relative to the source tree.
 set(DRONE_UNITY_ALONE
-  drone/weapons/MachineGunController.cpp
   engine/content/DataAssetLibrary.cpp
   engine/content/ObjectFileBuilder.cpp
   engine/navigation/NavCrowd.cpp
@@ -44,6 +43,9 @@ set(DRONE_UNITY_ALONE
   engine/physics/PhysicsWorld.cpp
   engine/physics/ShapeGeometry.cpp
   engine/render/ParticlePass.cpp
+  drone/projectile/Projectile.cpp
+  drone/weapons/MachineGunController.cpp
+  tests/lobby/debug/AdminPanelTest.cpp
   tests/engine/camera/DollyTest.cpp
   tests/engine/content/FieldRoundTripTest.cpp
   tests/engine/content/TemplateInstanceTest.cpp

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the command line asks of one run: headless or in a window, how many frames, which scripted input,
-// where saves and content live, the random seed, and a screenshot to write.
+// where saves and content live, the random seed, a screenshot to write, and whether the state machines
+// are logged.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshotFile;
     // None: DRONE_CONTENT_DIR, the content/ next to the executable, else the source tree's.
     std::optional<std::filesystem::path> contentDirectory;
+    // Headless: every state machine's first state and transitions go to the log.
+    bool logStateMachines = false;
 
     friend bool operator==(const AppOptions&, const AppOptions&) = default;
 };

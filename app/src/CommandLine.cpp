@@ -72,6 +72,9 @@ private:
         if (name == "--headless") {
             if (inlineValue) throw OptionsError("--headless takes no value");
             options.headless = true;
+        } else if (name == "--log-state-machines") {
+            if (inlineValue) throw OptionsError("--log-state-machines takes no value");
+            options.logStateMachines = true;
         } else if (name == "--frames") {
             options.frames = ParseWholeNumber<int>(name, Value(name, inlineValue, "N"), 1);
         } else if (name == "--seed") {
@@ -128,7 +131,7 @@ std::string UsageText(std::string_view programName) {
            " [options]\n"
            "A drone-combat game. Without --headless it opens a window: the mouse is a finger, F1 lists the "
            "keys,\n"
-           "Escape quits.\n"
+           "F2 shows the state machines, Escape quits.\n"
            "\n"
            "  --headless          run without a window, on a fixed clock of 60 frames a second\n"
            "  --frames N          stop after N frames (N >= 1)\n"
@@ -138,6 +141,7 @@ std::string UsageText(std::string_view programName) {
            "  --seed N            seed the random generator (0 to 4294967295)\n"
            "  --screenshot FILE   render --frames N frames offscreen and write the last as a PNG\n"
            "  --content DIR       read the game's content from DIR\n"
+           "  --log-state-machines  headless: log each state machine's state and transitions\n"
            "  --help              show this text\n"
            "\n"
            "Exit codes: 0 done, 1 the run failed (content, saves, input), 2 bad options.\n"

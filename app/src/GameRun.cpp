@@ -14,6 +14,7 @@
 #include "app/src/ShutdownSignals.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
+#include "foundation/debug/StateMachineBoard.h"
 
 namespace dronegame {
 namespace {
@@ -57,9 +58,12 @@ RunMode ModeOf(const AppOptions& options) {
 void RunFrames(RunMode mode, const AppOptions& options, GameWorld& game, IViewerRunner* viewer,
                const FrameLimit& limit) {
     switch (mode) {
-        case RunMode::Headless:
-            RunHeadless(game.GetWorld(), limit);
+        case RunMode::Headless: {
+            std::optional<Brisko::Fsm::StateMachineBoard> board;
+            if (options.logStateMachines) board.emplace(game.GetWorld().GetServices().GetRegistry(), true);
+            RunHeadless(game.GetWorld(), limit, board ? &*board : nullptr);
             return;
+        }
         case RunMode::Window:
             viewer->PlayInWindow(game, limit);
             return;

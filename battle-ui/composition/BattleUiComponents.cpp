@@ -11,6 +11,8 @@
 #include "battle-ui/hud/Counter.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/hud/HudKeyShortcuts.h"
+#include "battle-ui/markers/FollowAcquisitionPoint.h"
+#include "battle-ui/markers/TargetAcquisitionPanel.h"
 #include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/LoseScreen.h"
@@ -19,6 +21,7 @@
 #include "battle-ui/screens/RewardItemsScreen.h"
 #include "battle-ui/screens/WinScreen.h"
 #include "battle-ui/screens/WinScreenWidgets.h"
+#include "battle-ui/tutorial/TutorialController.h"
 #include "battle-ui/waves/ProgressionCell.h"
 #include "battle-ui/waves/WaveCellsController.h"
 #include "engine/camera/CameraSystem.h"
@@ -32,6 +35,7 @@
 #include "foundation/events/LevelEvents.h"
 #include "foundation/scenes/ISceneController.h"
 #include "services/ads/IAdsController.h"
+#include "services/analytics/IAnalyticsController.h"
 
 namespace Game::Composition {
 
@@ -63,10 +67,17 @@ void RegisterBattleUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<UI::HPBarsController>("HPBarsController");
     registry.Register<UI::HPBar>("HPBar");
 
+    // Rocket lock markers.
+    registry.Register<UI::TargetAcquisitionPanel>("TargetAcquisitionPanel");
+    registry.Register<UI::FollowAcquisitionPoint>("FollowAcquisitionPoint");
+
     // Battle feedback.
     registry.Register<UI::MovementAimScaler>("MovementAimScaler");
     registry.Register<UI::ComboCounter>("ComboCounter");
     registry.Register<UI::HitReactor>("HitReactor");
+
+    // The in-battle tutorial.
+    registry.Register<UI::TutorialController>("TutorialController");
 }
 
 }  // namespace Game::Composition

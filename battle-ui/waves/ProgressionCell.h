@@ -1,7 +1,7 @@
 #pragma once
 
-// One cell of a wave strip: one look per state (done, current, still to come) and the connector to the
-// next cell.
+// One cell of a wave strip or of the lobby's level strip: one look per state (done, current, still to
+// come), the connector to the next cell, and the lobby's attack-mission marker.
 
 #include <cstdint>
 #include <span>
@@ -14,6 +14,7 @@
 
 namespace engine {
 class GameObject;
+struct Sprite;
 }  // namespace engine
 
 namespace Game::UI {
@@ -41,10 +42,15 @@ public:
     // connector to the next cell.
     std::vector<engine::Ref<engine::GameObject>> cellStates;
     engine::Ref<engine::GameObject> line;
+    engine::Ref<engine::GameObject> attackCell;
 
     // Shows the look of `state` only.
     void OpenCell(WaveCellState state);
     void DisableLine();
+    // The strip's last cell: current, showing the next free drone's picture enlarged and shifted right.
+    void FillEndProgression(const engine::Sprite& progressionSprite);
+    // Moves the attack marker onto the look now open, enlarges every look's image and shows the marker.
+    void FillAttack();
     WaveCellState State() const { return _cashState; }
 
 private:

@@ -2,12 +2,15 @@
 
 #include "drone/camera/CameraController.h"
 #include "drone/camera/DroneCameraController.h"
+#include "drone/camera/EnemyCameraDetector.h"
+#include "drone/camera/EnemyFOVController.h"
 #include "drone/camera/ImpulseController.h"
 #include "drone/camera/TimeRegulator.h"
 #include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/projectile/Projectile.h"
 #include "drone/weapons/MachineGunController.h"
 #include "drone/weapons/Rocket.h"
+#include "drone/weapons/RocketController.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game::Composition {
@@ -18,6 +21,8 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
     registry.Register<Scripts::Drone::DroneCameraController>("DroneCameraController");
     registry.Register<Scripts::TimeRegulator>("TimeRegulator");
     registry.Register<Scripts::Drone::ImpulseController>("ImpulseController");
+    registry.Register<Scripts::Drone::EnemyCameraDetector>("EnemyCameraDetector");
+    registry.Register<Scripts::Drone::EnemyFOVController>("EnemyFOVController");
 
     // Projectiles.
     registry.Register<Scripts::Drone::Projectile>("Projectile");
@@ -25,6 +30,7 @@ void RegisterDroneComponents(engine::ComponentRegistry& registry) {
 
     // Weapons.
     registry.Register<Scripts::Drone::MachineGunController>("MachineGunController");
+    registry.Register<Scripts::Drone::RocketController>("RocketController");
     registry.Register<Scripts::Installers::DroneWeaponInstaller>("DroneWeaponInstaller");
 }
 

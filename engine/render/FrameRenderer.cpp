@@ -52,11 +52,13 @@ std::vector<const Camera*> TextureCameras(const Services& services) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(const Services& services, ImGuiLayer& imgui, Vector2 screenSize, KeyMap keyMap)
+FrameRenderer::FrameRenderer(const Services& services, ImGuiLayer& imgui, Vector2 screenSize, KeyMap keyMap,
+                             std::vector<DebugPanel> panels)
     : services(services),
       imgui(imgui),
       screenSize(screenSize),
       keyMap(std::move(keyMap)),
+      debugPanels(std::move(panels), this->keyMap),
       displaySize(screenSize) {}
 
 void FrameRenderer::SetFrameSize(int pixelWidth, int pixelHeight, Vector2 display) {
@@ -116,6 +118,7 @@ void FrameRenderer::DrawInterface() {
         CanvasPainter::Paint(services, textureTargets, drawing);
         drawing.PopClip();
         const auto* input = services.Find<Input>();
+        debugPanels.Draw(input);
         if (input && input->GetKeyDown(KeyMap::helpKey)) helpVisible = !helpVisible;
         if (helpVisible) HelpOverlay::Draw(keyMap);
     } catch (...) {

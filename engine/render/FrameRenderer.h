@@ -5,12 +5,14 @@
 // not graded). Then what the main camera sees (primitives, then particles), graded by the
 // post-processing volumes, letterboxed between black bars; a main camera with a target texture leaves
 // the screen black. Then the UI canvases over it, laid out first, raw images showing their textures'
-// latest pictures; and the help overlay while it is open (the help key toggles it). The viewer owns it
+// latest pictures; the development panels shown by their keys; and the help overlay while it is open (the
+// help key toggles it). The viewer owns it
 // and the GL context it needs; the world calls it through its ViewerBackend.
 
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/DebugPanelOverlay.h"
 #include "engine/render/GradePass.h"
 #include "engine/render/IFrameDrawer.h"
 #include "engine/render/KeyMap.h"
@@ -28,7 +30,8 @@ class Services;
 
 class FrameRenderer final : public IFrameDrawer {
 public:
-    FrameRenderer(const Services& services, ImGuiLayer& imgui, Vector2 screenSize, KeyMap keyMap);
+    FrameRenderer(const Services& services, ImGuiLayer& imgui, Vector2 screenSize, KeyMap keyMap,
+                  std::vector<DebugPanel> debugPanels = {});
 
     // The frame target's pixels and the display (UI) coordinates that cover it.
     void SetFrameSize(int pixelWidth, int pixelHeight, Vector2 displaySize);
@@ -38,6 +41,7 @@ public:
     const RenderTarget& Target() const { return frameTarget; }
     std::uint64_t FramesDrawn() const { return framesDrawn; }
     bool HelpVisible() const { return helpVisible; }
+    bool DebugPanelVisible(std::size_t panel) const { return debugPanels.Visible(panel); }
 
     const RenderTextureTargets& TextureTargets() const { return textureTargets; }
 
@@ -52,6 +56,7 @@ private:
     ImGuiLayer& imgui;
     Vector2 screenSize;
     KeyMap keyMap;
+    DebugPanelOverlay debugPanels;
     Vector2 displaySize;
     MeshPass meshPass;
     ParticlePass particlePass;

@@ -4,6 +4,7 @@
 
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/ControlPainter.h"
+#include "engine/render/DebugPanelOverlay.h"
 #include "engine/render/EglHeadlessContext.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/GlContext.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-// The small value types of the viewer: vertices, meshes, draw items, pixel rectangles, key bindings and layer
-// visibility.
+// The small value types of the viewer: vertices, meshes, draw items, pixel rectangles, key bindings, debug
+// panels and layer visibility.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,15 @@ struct KeyBinding {
     std::string action;
     // Empty: the key is only recorded for the game to read.
     std::string holdElement;
+};
+
+// A development panel of the viewer, shown and hidden by its key (which the key map must bind, so the
+// help overlay lists it): a titled table whose rows are asked for at each frame it is shown.
+struct DebugPanel {
+    std::string key;
+    std::string title;
+    std::vector<std::string> columns;
+    std::function<std::vector<std::vector<std::string>>()> rows;
 };
 
 // Whether a camera with this culling mask (one bit per layer) draws objects on the layer.

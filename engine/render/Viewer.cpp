@@ -68,7 +68,8 @@ Viewer::Viewer(World& world, ViewerOptions viewerOptions)
                                static_cast<int>(options.screenSize.y));
     }
 
-    frameRenderer = std::make_shared<FrameRenderer>(services, *imgui, options.screenSize, options.keyMap);
+    frameRenderer = std::make_shared<FrameRenderer>(services, *imgui, options.screenSize, options.keyMap,
+                                                    options.debugPanels);
     pointer = &input.AddSource(std::make_unique<PointerInputSource>());
     holds = &input.AddSource(std::make_unique<KeyHoldSource>(options.keyMap));
     mapper = std::make_unique<SdlInputMapper>(
@@ -174,6 +175,10 @@ std::size_t Viewer::RenderTextureTargetCount() const {
 
 bool Viewer::HelpVisible() const {
     return frameRenderer->HelpVisible();
+}
+
+bool Viewer::DebugPanelVisible(std::size_t panel) const {
+    return frameRenderer->DebugPanelVisible(panel);
 }
 
 }  // namespace engine

@@ -49,6 +49,8 @@ public:
     // What draws: "SDL offscreen, Mesa llvmpipe ..., OpenGL 4.5 ...".
     std::string Describe() const;
     bool HelpVisible() const;
+    // Whether ViewerOptions::debugPanels[panel] is shown.
+    bool DebugPanelVisible(std::size_t panel) const;
     // The framebuffers kept for render textures that cameras draw into.
     std::size_t RenderTextureTargetCount() const;
 

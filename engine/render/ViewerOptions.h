@@ -5,9 +5,11 @@
 // the key map.
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/render/KeyMap.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -27,6 +29,8 @@ struct ViewerOptions {
     int height = 960;
     Vector2 screenSize = Canvas::defaultReferenceSize;
     KeyMap keyMap = KeyMap::Default();
+    // Each toggled by its key, which keyMap must bind.
+    std::vector<DebugPanel> debugPanels;
     bool vsync = true;
 };
 

@@ -175,8 +175,19 @@ void CheckMachineGuns(const DronesConfig& drones, std::size_t bulletCount, const
 void CheckRockets(const DronesConfig& drones, const FileIssues& out) {
     CheckCatalogue(drones.rocketsData, "rocketsData", out);
     for (std::size_t i = 0; i < drones.rocketsData.size(); ++i) {
-        CheckParameters(drones.rocketsData[i].Parameters, At("dronesConfig.rocketsData", i) + ".Parameters",
-                        rocketParameterCount, "RocketParameterType", RocketParameterType::AmmoPerShoot, out);
+        const RocketData& rocket = drones.rocketsData[i];
+        const std::string parametersPath = At("dronesConfig.rocketsData", i) + ".Parameters";
+        CheckParameters(rocket.Parameters, parametersPath, rocketParameterCount, "RocketParameterType",
+                        RocketParameterType::AmmoPerShoot, out);
+        // The lock and recharge gauges divide by both times.
+        for (const RocketParameterType time :
+             {RocketParameterType::RechargeTime, RocketParameterType::AimingTime}) {
+            const auto at = static_cast<std::size_t>(time);
+            if (at < rocket.Parameters.size() && !(rocket.Parameters[at].Value > 0.0f)) {
+                out.Add(At(parametersPath, at) + ".Value", NameOrNumber(time) + " must be above 0, got " +
+                                                               NumberText(rocket.Parameters[at].Value));
+            }
+        }
     }
 }
 

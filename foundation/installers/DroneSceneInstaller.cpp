@@ -4,6 +4,7 @@
 #include "battlefield/waves/DroneSceneController.h"
 #include "battlefield/waves/WavesController.h"
 #include "drone/camera/CameraController.h"
+#include "drone/camera/EnemyCameraDetector.h"
 #include "drone/weapons/DroneWeaponController.h"
 #include "engine/di/ScopeBuilder.h"
 #include "foundation/events/LevelEvents.h"
@@ -16,6 +17,7 @@ void DroneSceneInstaller::InstallBindings(engine::di::ScopeBuilder& builder) {
     // Known to the container by its initialise and dispose roles only.
     builder.BindInterfaces<Infrastructure::DroneSceneController>();
     builder.BindFromHierarchy<Drone::CameraController>();
+    builder.BindFromHierarchy<Drone::EnemyCameraDetector>();
     builder.BindInterfaces<Drone::DroneWeaponController>();
 }
 

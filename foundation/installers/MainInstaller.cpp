@@ -5,6 +5,7 @@
 #include "battle-ui/arrows/ArrowsManager.h"
 #include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/markers/TargetAcquisitionPanel.h"
 #include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/LoseScreen.h"
@@ -67,6 +68,7 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::WaveCellsController>();
     builder.BindFromHierarchy<UI::SettingsScreen>();
     builder.BindFromHierarchy<UI::HPBarsController>();
+    builder.BindFromHierarchy<UI::TargetAcquisitionPanel>();
     builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();
     builder.BindFromHierarchy<UI::LoseScreen>();

@@ -7,6 +7,7 @@
 #include "engine/platform/IApplication.h"
 #include "foundation/configs/DronesConfig.h"
 #include "foundation/configs/EffectsConfig.h"
+#include "foundation/configs/SceneConfig.h"
 #include "foundation/data/IPlayerDataController.h"
 #include "foundation/events/LevelEvents.h"
 #include "foundation/sound/ISoundController.h"
@@ -15,6 +16,7 @@
 #include "lobby/flow/LobbyMeshSlider.h"
 #include "lobby/model/DroneViewSlot.h"
 #include "lobby/model/PlayerDroneView.h"
+#include "lobby/progression/ProgressionCellsController.h"
 #include "lobby/screens/BoosterBtn.h"
 #include "lobby/screens/ContactItemCanvas.h"
 #include "lobby/screens/DroneChooseButton.h"
@@ -24,7 +26,9 @@
 #include "lobby/shelf/ContactItem.h"
 #include "lobby/shelf/ContactItemsPanel.h"
 #include "lobby/shelf/ContactZone.h"
+#include "lobby/tutorial/LobbyTutorial.h"
 #include "services/ads/IAdsController.h"
+#include "services/analytics/IAnalyticsController.h"
 
 namespace Game::Composition {
 
@@ -45,6 +49,10 @@ void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     registry.Register<UI::LobbyMeshSlider>("LobbyMeshSlider");
     registry.Register<Scripts::Units::PlayerDroneView>("PlayerDroneView");
     registry.Register<Scripts::Units::DroneViewSlot>("DroneViewSlot");
+
+    // The level strip on the lobby screen, and the lobby's tutorial hand.
+    registry.Register<UI::ProgressionCellsController>("ProgressionCellsController");
+    registry.Register<Scripts::Lobby::LobbyTutorial>("LobbyTutorial");
 
     // The settings screen and the testers' panel, in the start scene.
     registry.Register<UI::SettingsScreen>("SettingsScreen");

@@ -1,23 +1,16 @@
 #include "services/progress/ExitGameAnalyticsHandler.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/BoundedJson.h"
 #include "engine/platform/IKeyValueStore.h"
 #include "foundation/events/LevelEvents.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAnalyticsController.h"
 
 namespace Game {
-namespace {
-
-// A record is an object holding a list of objects: three levels.
-constexpr std::size_t maxRecordDepth = 8;
-
-}  // namespace
 
 void ExitGameAnalyticsHandler::Construct(Scripts::Infrastructure::LevelEvents& levelEvents,
                                          IAnalyticsController& analyticsService,
@@ -92,53 +85,21 @@ std::vector<ExitGameAnalyticsHandler::EventDataRow> ExitGameAnalyticsHandler::Co
 
 engine::AnalyticsParams ExitGameAnalyticsHandler::ConvertEventDataToDictionary(
     const std::vector<EventDataRow>& data) {
+    // A key repeated in a hand-edited record keeps its first value, as a map would refuse the second.
     engine::AnalyticsParams params;
-    for (const EventDataRow& row : data) {
-        // A key repeated in a hand-edited record keeps its first value, as a map would refuse the second.
-        bool seen = false;
-        for (const auto& entry : params) seen = seen || entry.first == row.key;
-        if (!seen) params.emplace_back(row.key, row.value);
-    }
+    for (EventDataRow& row : FirstRowOfEachKey(data))
+        params.emplace_back(std::move(row.key), std::move(row.value));
     return params;
 }
 
 std::string ExitGameAnalyticsHandler::ToJson(const EventData& data) {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const EventDataRow& row : data.rows) {
-        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-        entry["key"] = row.key;
-        entry["value"] = row.value;
-        rows.push_back(std::move(entry));
-    }
-    nlohmann::ordered_json record = nlohmann::ordered_json::object();
-    record["rows"] = std::move(rows);
-    // Invalid UTF-8 in a scene name is replaced rather than thrown at a pause.
-    return record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return LevelProgressionToJson(data.rows);
 }
 
 ExitGameAnalyticsHandler::EventData ExitGameAnalyticsHandler::FromJson(const std::string& text) {
-    nlohmann::json record;
-    try {
-        record = engine::ReadJson(text, {.maxDepth = maxRecordDepth, .onDuplicateKey = {}});
-    } catch (const engine::JsonReadError& error) {
-        throw std::runtime_error(std::string("not JSON: ") + error.what());
-    }
-    if (!record.is_object()) throw std::runtime_error("not a JSON object");
-    const auto rows = record.find("rows");
-    if (rows == record.end() || !rows->is_array()) throw std::runtime_error("no \"rows\" list");
+    EventData data{LevelProgressionFromJson(text)};
     // Nothing a game could have stored: sent, it would reach the dashboards as a level end without a level.
-    if (rows->empty()) throw std::runtime_error("an empty \"rows\" list");
-    EventData data;
-    for (std::size_t i = 0; i < rows->size(); ++i) {
-        const nlohmann::json& row = (*rows)[i];
-        const auto key = row.is_object() ? row.find("key") : row.end();
-        const auto value = row.is_object() ? row.find("value") : row.end();
-        if (!row.is_object() || key == row.end() || value == row.end() || !key->is_string() ||
-            !value->is_string()) {
-            throw std::runtime_error("row " + std::to_string(i) + " is not {\"key\": text, \"value\": text}");
-        }
-        data.rows.push_back({key->get<std::string>(), value->get<std::string>()});
-    }
+    if (data.rows.empty()) throw std::runtime_error("an empty \"rows\" list");
     return data;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/sdk/SdkTypes.h"
 #include "foundation/events/LevelEvents.h"
 #include "services/analytics/IAnalyticsController.h"
+#include "services/progress/LevelProgressionRecord.h"
 
 namespace Game {
 
@@ -21,12 +22,7 @@ public:
     static constexpr const char* LevelProgressionKey = "LevelProgression";
 
     // One stored parameter: its key and its value in text form.
-    struct EventDataRow {
-        std::string key;
-        std::string value;
-
-        friend bool operator==(const EventDataRow&, const EventDataRow&) = default;
-    };
+    using EventDataRow = LevelProgressionRow;
     struct EventData {
         std::vector<EventDataRow> rows;
     };

@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"data_dir_not_expanded", {"--data-dir", "~/$HOME/saves"}, With([](AppOptions& o) {
                      o.dataDirectory = "~/$HOME/saves";
                  })},
+        GoodCase{"log_state_machines", {"--log-state-machines"}, With([](AppOptions& o) {
+                     o.logStateMachines = true;
+                 })},
         GoodCase{"content", {"--content", "/opt/game/content"}, With([](AppOptions& o) {
                      o.contentDirectory = "/opt/game/content";
                  })},
@@ -118,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"empty_path", {"--data-dir", ""}, "--data-dir needs a path, not an empty text"},
         BadCase{"input_without_file", {"--input"}, "--input needs a value: --input FILE"},
         BadCase{"headless_with_value", {"--headless=yes"}, "--headless takes no value"},
+        BadCase{"log_state_machines_with_value",
+                {"--log-state-machines=1"},
+                "--log-state-machines takes no value"},
         BadCase{"given_twice", {"--seed", "1", "--seed", "2"}, "--seed is given twice"},
         BadCase{"screenshot_without_frames",
                 {"--screenshot", "shot.png"},
@@ -135,7 +141,7 @@ TEST(HelpOption, wins_over_the_options_before_it_and_exits_0) {
 TEST(HelpOption, usage_names_every_option) {
     const std::string usage = UsageText("dronegame");
     for (const char* option : {"--headless", "--frames N", "--input FILE", "--data-dir DIR", "--seed N",
-                               "--screenshot FILE", "--content DIR", "--help"}) {
+                               "--screenshot FILE", "--content DIR", "--log-state-machines", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -56,8 +56,19 @@ protected:
         std::istringstream lines(engine::testing::ReadWholeFile(DataDirectory() / "analytics.jsonl"));
         for (std::string line; std::getline(lines, line);) {
             const Json entry = Json::parse(line);
-            if (entry.contains("event")) events.push_back({entry["event"], entry["params"]});
+            // The first lobby's tutorial steps are the lobby tutorial's own tests' subject.
+            const bool lobbyTutorialStep = entry.value("event", "").starts_with("tutorial_") &&
+                                           entry["params"].value("step", "").starts_with("lobby_");
+            if (entry.contains("event") && !lobbyTutorialStep)
+                events.push_back({entry["event"], entry["params"]});
         }
+        return events;
+    }
+
+    // The events of the battle itself: a new player's tutorial reports its steps besides them.
+    static std::vector<DeliveredEvent> WithoutTutorialSteps(std::vector<DeliveredEvent> events) {
+        std::erase_if(events,
+                      [](const DeliveredEvent& event) { return event.name.rfind("tutorial_", 0) == 0; });
         return events;
     }
 
@@ -189,6 +200,8 @@ Json AdWatch(const std::string& placement, const std::string& result, bool conne
 }
 
 TEST_F(AnalyticsCatalogue, every_event_reaches_the_file_with_its_keys_in_order_and_its_values) {
+    // A player at the fourth level is past the in-battle tutorial; its steps are sent below as it sends them.
+    SeedFinishedTutorial();
     std::filesystem::create_directories(DataDirectory());
     engine::testing::WriteWholeFile(DataDirectory() / "sdk-accounts.json", AdAccounts());
     constexpr int level = 3;  // the fourth level: the second drone and the third gun are open
@@ -228,7 +241,7 @@ TEST_F(AnalyticsCatalogue, every_event_reaches_the_file_with_its_keys_in_order_a
         // The special rocket has no weapon yet: the HUD's switch stands for its use.
         Application().Resolve<UI::DroneGameplayScreen>().OnSwitchDroneWeaponType().Execute(
             Scripts::Drone::DroneWeaponType::SpecialRocket);
-        // The tutorials are not built yet: their calls as they will make them.
+        // A tutorial step, as the in-battle tutorial reports it.
         auto& analytics = Application().Resolve<IAnalyticsController>();
         analytics.TutorialStartEvent("Tutorial_Level_1_Game_Step_RocketSwitch");
         analytics.TutorialEndEvent("Tutorial_Level_1_Game_Step_RocketSwitch");
@@ -348,7 +361,7 @@ TEST_F(AnalyticsScenario, a_battle_paused_and_quit_reports_its_start_and_twice_i
     }
     EXPECT_FALSE(Record().empty()) << "the quit mid-battle keeps it";
 
-    const std::vector<DeliveredEvent> firstRun = Events();
+    const std::vector<DeliveredEvent> firstRun = WithoutTutorialSteps(Events());
     ASSERT_EQ(firstRun.size(), 1u);
     EXPECT_EQ(firstRun[0].name, "level_start");
     EXPECT_EQ(
@@ -374,7 +387,7 @@ TEST_F(AnalyticsScenario, a_battle_paused_and_quit_reports_its_start_and_twice_i
         ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
         game->Quit();
     }
-    const std::vector<DeliveredEvent> both = Events();
+    const std::vector<DeliveredEvent> both = WithoutTutorialSteps(Events());
     ASSERT_EQ(both.size(), 3u);
     const Json& closed = both[1].params;
     const Json& stored = both[2].params;
@@ -421,6 +434,7 @@ TEST_F(AnalyticsScenario, a_pause_in_the_lobby_stores_nothing_and_an_unreadable_
 // The first level won wave by wave: each wave reports its start and one win, numbered in its name, and
 // the won game's end sends nothing more.
 TEST_F(AnalyticsCatalogue, a_level_won_wave_by_wave_reports_each_wave_once_and_nothing_at_its_end) {
+    SeedFinishedTutorial();
     game = Boot();
     ASSERT_LT(StepUntilRoads(*game, 1, 300), 300) << ::testing::PrintToString(log.Lines());
     Scenes().MoveToBattle();

@@ -67,6 +67,8 @@ protected:
 };
 
 TEST_F(BattleHud, opens_over_the_battle_and_takes_every_button_by_its_path_and_key) {
+    // The tutorial would hide the buttons of a new player's first battles.
+    SeedFinishedTutorial();
     const std::filesystem::path input = temporary.Path() / "hud.jsonl";
     engine::testing::WriteWholeFile(input, script);
     options.inputFile = input;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "app/src/AppBootstrap.h"
@@ -77,6 +78,22 @@ protected:
     }
     void WriteStore(const nlohmann::ordered_json& store) const {
         engine::testing::WriteWholeFile(StoreFile(), store.dump());
+    }
+
+    // A player past the in-battle tutorial, for scenarios about the rest of the battle: one short boot
+    // makes the saved record, which is then marked done.
+    void SeedFinishedTutorial() {
+        const std::optional<std::filesystem::path> input = options.inputFile;
+        options.inputFile.reset();
+        ASSERT_EQ(Run(2), 0) << ::testing::PrintToString(log.Lines());
+        options.inputFile = input;
+        nlohmann::ordered_json store = Store();
+        nlohmann::ordered_json record = nlohmann::ordered_json::parse(store["PlayerData"].get<std::string>());
+        record["isTutorialDone"] = true;
+        record["tutorialStage"] = 4;
+        store["PlayerData"] = record.dump();
+        WriteStore(store);
+        log.Clear();
     }
 
     engine::LogCapture log;

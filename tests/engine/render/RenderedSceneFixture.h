@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,11 +57,13 @@ public:
     }
 
     // A test that cannot get an OpenGL context fails here with the reason; it never skips.
-    void Open(int imageWidth = width, int imageHeight = height) {
+    void Open(int imageWidth = width, int imageHeight = height,
+              const std::function<void(ViewerOptions&)>& adjust = {}) {
         ViewerOptions options;
         options.mode = ViewerMode::Offscreen;
         options.width = imageWidth;
         options.height = imageHeight;
+        if (adjust) adjust(options);
         try {
             viewer = Viewer::Open(world, options);
             KeepGlDriverLoaded();

@@ -126,6 +126,20 @@ const std::vector<RuleCase> ruleCases = {
     {"RocketsPerShotBelowOne",
      [](RootConfig& c) { c.dronesConfig.rocketsData = {Rocket(0, 0.5f)}; },
      {drones + "dronesConfig.rocketsData[0].Parameters[4].Value: AmmoPerShoot must be within 1..4, got 0.5"}},
+    {"NoRocketLockTime",
+     [](RootConfig& c) {
+         RocketData rocket = Rocket(0);
+         rocket.Parameters[5].Value = 0.0f;
+         c.dronesConfig.rocketsData = {rocket};
+     },
+     {drones + "dronesConfig.rocketsData[0].Parameters[5].Value: AimingTime must be above 0, got 0"}},
+    {"NegativeRocketRechargeTime",
+     [](RootConfig& c) {
+         RocketData rocket = Rocket(0);
+         rocket.Parameters[3].Value = -2.0f;
+         c.dronesConfig.rocketsData = {rocket};
+     },
+     {drones + "dronesConfig.rocketsData[0].Parameters[3].Value: RechargeTime must be above 0, got -2"}},
     {"DuplicateDroneId",
      [](RootConfig& c) { c.dronesConfig.dronesData.push_back(Drone(0, 2, 500)); },
      {drones + "dronesConfig.dronesData[1].ID: ID 0 is already used by dronesData[0]"}},

@@ -15,6 +15,7 @@
 #include "battle-ui/arrows/ArrowsManager.h"
 #include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/markers/TargetAcquisitionPanel.h"
 #include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/LoseScreen.h"
@@ -95,6 +96,7 @@ struct StartSceneParts {
     int betweenWavesScreens = 1;
     int arrowsManagers = 1;
     int hpBarsControllers = 1;
+    int acquisitionPanels = 1;
     int impulseControllers = 1;
     int previewRenderers = 1;
     int rewardItemsScreens = 1;
@@ -239,6 +241,9 @@ private:
             engine::GameObject& object = scene.CreateRoot("Bars" + std::to_string(i));
             object.AddComponent<engine::CanvasGroup>();
             object.AddComponent<UI::HPBarsController>();
+        }
+        for (int i = 0; i < parts.acquisitionPanels; ++i) {
+            scene.CreateRoot("LockMarkers" + std::to_string(i)).AddComponent<UI::TargetAcquisitionPanel>();
         }
         for (int i = 0; i < parts.loadingScreens; ++i) {
             engine::GameObject& object = scene.CreateRoot("Loading" + std::to_string(i));
