@@ -19,8 +19,8 @@
 #include "engine/core/Transform.h"
 #include "engine/fields/FieldTable.h"
 #include "engine/tween/ObjectTweens.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -35,8 +35,8 @@ namespace Game::UI {
 
 namespace {
 
-using Scripts::Drone::DroneWeaponType;
 using engine::TimeKind;
+using Scripts::Drone::DroneWeaponType;
 
 constexpr double StageBeginDelaySeconds = 0.1;
 constexpr double LookAtEnemiesDelaySeconds = 0.2;
@@ -54,7 +54,9 @@ constexpr float NightRampSeconds = 1.0f;
 // The portrait reference size when the HUD is not on a canvas (built bare in code).
 constexpr engine::Vector2 FallbackScreenSize{1080.0f, 1920.0f};
 
-engine::Vector3 Uniform(float value) { return {value, value, value}; }
+engine::Vector3 Uniform(float value) {
+    return {value, value, value};
+}
 
 }  // namespace
 
@@ -83,10 +85,10 @@ void TutorialController::Construct(Scripts::Infrastructure::IPlayerDataControlle
 
 void TutorialController::Start() {
     std::string missing;
-    for (const auto& [name, field] : {std::pair{"minigunBtn", &minigunBtn}, std::pair{"rocketBtn", &rocketBtn},
-                                      std::pair{"machineGunBtn", &machineGunBtn},
-                                      std::pair{"specialRocketBtn", &specialRocketBtn},
-                                      std::pair{"nightVisionBtn", &nightVisionBtn}, std::pair{"zoomBtn", &zoomBtn}}) {
+    for (const auto& [name, field] :
+         {std::pair{"minigunBtn", &minigunBtn}, std::pair{"rocketBtn", &rocketBtn},
+          std::pair{"machineGunBtn", &machineGunBtn}, std::pair{"specialRocketBtn", &specialRocketBtn},
+          std::pair{"nightVisionBtn", &nightVisionBtn}, std::pair{"zoomBtn", &zoomBtn}}) {
         if (!*field) missing += std::string(" ") + name;
     }
     if (!hand.IsSet()) missing += " hand";
@@ -99,11 +101,20 @@ void TutorialController::Start() {
 
 void TutorialController::ChooseStage() {
     switch (_dataController->Data().tutorialStage) {
-        case 0: MiniGunTutorial(); break;
-        case 1: RocketTutorial(); break;
-        case 2: SpecialDroneTutorial(); break;
-        case 3: NightModeTutorial(); break;
-        default: break;
+        case 0:
+            MiniGunTutorial();
+            break;
+        case 1:
+            RocketTutorial();
+            break;
+        case 2:
+            SpecialDroneTutorial();
+            break;
+        case 3:
+            NightModeTutorial();
+            break;
+        default:
+            break;
     }
 }
 
@@ -149,12 +160,15 @@ void TutorialController::BeginMiniGunStage() {
             engine::Tween::Scale(button->GetGameObject().GetTransform(), Uniform(PulseScale), PulseSeconds)
                 .SetEase(engine::Ease::InSine)
                 .OnComplete([this, button, placement] {
-                    engine::Tween::Scale(button->GetGameObject().GetTransform(), placement.scale, PulseSeconds)
+                    engine::Tween::Scale(button->GetGameObject().GetTransform(), placement.scale,
+                                         PulseSeconds)
                         .OnComplete([this] {
-                            auto* gun = GetServices().FindObjectOfType<Scripts::Drone::MachineGunController>();
+                            auto* gun =
+                                GetServices().FindObjectOfType<Scripts::Drone::MachineGunController>();
                             if (gun == nullptr) {
-                                engine::Log::Error("TutorialController: no machine gun in the loaded scenes; "
-                                                   "the shooting hand is not shown");
+                                engine::Log::Error(
+                                    "TutorialController: no machine gun in the loaded scenes; "
+                                    "the shooting hand is not shown");
                                 return;
                             }
                             if (machineGunBtn) CreateHand(*machineGunBtn, gun->OnShoot().First(), false);
@@ -177,18 +191,19 @@ void TutorialController::RocketTutorial() {
     SetActive(specialRocketBtn, false);
     SetActive(rocketBtn, false);
     _betweenWavesScreen->OnContinueClick().First().Delay(LookAtEnemiesDelaySeconds).Subscribe(*this, [this] {
-        if (auto* rig = GetServices().FindObjectOfType<Scripts::Drone::CameraController>()) rig->PrepareLookAtEnemie();
+        if (auto* rig = GetServices().FindObjectOfType<Scripts::Drone::CameraController>())
+            rig->PrepareLookAtEnemie();
     });
     _betweenWavesScreen->OnContinueClick().First().Subscribe(*this, [this] {
         const Placement placement = rocketBtn ? PlacementOf(*rocketBtn) : Placement{};
         auto* gun = GetServices().FindObjectOfType<Scripts::Drone::MachineGunController>();
         if (gun == nullptr) {
-            engine::Log::Error("TutorialController: no machine gun in the loaded scenes; the rocket stage waits");
+            engine::Log::Error(
+                "TutorialController: no machine gun in the loaded scenes; the rocket stage waits");
             return;
         }
-        gun->OnHit().First().Subscribe(*this, [this, placement](const engine::Vector3&) {
-            StartRocketSwitchStep(placement);
-        });
+        gun->OnHit().First().Subscribe(
+            *this, [this, placement](const engine::Vector3&) { StartRocketSwitchStep(placement); });
     });
 }
 
@@ -205,9 +220,8 @@ void TutorialController::StartRocketSwitchStep(Placement rocketPlacement) {
         .Subscribe(*this, [this](DroneWeaponType) { StartRocketShootStep(); });
     if (!rocketBtn) return;
     engine::RectTransform& button = *rocketBtn;
-    GrowAndSettle(button, engine::Vector2(0.0f, ScreenSize().y), rocketPlacement, [this, &button] {
-        CreateHand(button, _screen->OnSwitchDroneWeaponType(), false);
-    });
+    GrowAndSettle(button, engine::Vector2(0.0f, ScreenSize().y), rocketPlacement,
+                  [this, &button] { CreateHand(button, _screen->OnSwitchDroneWeaponType(), false); });
 }
 
 void TutorialController::StartRocketShootStep() {
@@ -215,8 +229,9 @@ void TutorialController::StartRocketShootStep() {
     SendStart(TutorialSteps::RocketShoot);
     auto* launcher = GetServices().FindObjectOfType<Scripts::Drone::RocketController>();
     if (launcher == nullptr) {
-        engine::Log::Error("TutorialController: no rocket launcher in the loaded scenes; the battle stays frozen "
-                           "until the level ends");
+        engine::Log::Error(
+            "TutorialController: no rocket launcher in the loaded scenes; the battle stays frozen "
+            "until the level ends");
         return;
     }
     engine::Ref<Scripts::Drone::RocketController> launcherRef(launcher);
@@ -234,7 +249,8 @@ void TutorialController::SpecialDroneTutorial() {
     if (auto* charge = _dataController->Data().GetSpecialWeaponItemData(DroneWeaponType::SpecialRocket)) {
         charge->AmmoCount = std::max(charge->AmmoCount, 1);
     } else {
-        engine::Log::Error("TutorialController: the saved record has no special-rocket entry; no charge is given");
+        engine::Log::Error(
+            "TutorialController: the saved record has no special-rocket entry; no charge is given");
     }
     _screen->OnScreenOpenStart().First().Delay(StageBeginDelaySeconds).Subscribe(*this, [this] {
         SetActive(specialRocketBtn, false);
@@ -269,9 +285,10 @@ void TutorialController::StartKamikazeStep() {
     const engine::Vector2 from = placement.anchoredPosition - engine::Vector2(ScreenSize().x, 0.0f);
     GrowAndSettle(button, from, placement, [this, &button] {
         CreateHand(button, _screen->OnSwitchDroneWeaponType(), true);
-        bounceTween = engine::Tween::Scale(button.GetGameObject().GetTransform(), Uniform(BounceScale), BounceSeconds)
-                          .SetLoops(-1, engine::LoopType::Restart)
-                          .SetUpdate(TimeKind::Unscaled);
+        bounceTween =
+            engine::Tween::Scale(button.GetGameObject().GetTransform(), Uniform(BounceScale), BounceSeconds)
+                .SetLoops(-1, engine::LoopType::Restart)
+                .SetUpdate(TimeKind::Unscaled);
     });
 }
 
@@ -302,17 +319,22 @@ void TutorialController::BeginNightModeStage() {
     engine::Tween::Scale(button.GetGameObject().GetTransform(), Uniform(GrowScale), GrowSeconds)
         .SetUpdate(TimeKind::Unscaled)
         .OnComplete([this, &button, placement] {
-            engine::Tween::AnchoredMove(button, placement.anchoredPosition, GrowSeconds).SetUpdate(TimeKind::Unscaled);
+            engine::Tween::AnchoredMove(button, placement.anchoredPosition, GrowSeconds)
+                .SetUpdate(TimeKind::Unscaled);
             engine::Tween::Scale(button.GetGameObject().GetTransform(), placement.scale, GrowSeconds)
                 .SetUpdate(TimeKind::Unscaled)
                 .OnComplete([this, &button] {
                     _time->SetTimeScale(NightViewRampStartTimeScale);
-                    engine::Tween::MakeFor(GetGameObject(), [this] {
-                        return engine::Tween::Value(NightViewRampStartTimeScale, 1.0f, NightRampSeconds,
-                                                    [this](float scale) { _time->SetTimeScale(scale); });
-                    })
+                    engine::Tween::MakeFor(GetGameObject(),
+                                           [this] {
+                                               return engine::Tween::Value(
+                                                   NightViewRampStartTimeScale, 1.0f, NightRampSeconds,
+                                                   [this](float scale) { _time->SetTimeScale(scale); });
+                                           })
                         .SetUpdate(TimeKind::Unscaled)
-                        .OnComplete([this, &button] { CreateHand(button, _screen->OnSwitchColorCameraClick(), false); });
+                        .OnComplete([this, &button] {
+                            CreateHand(button, _screen->OnSwitchColorCameraClick(), false);
+                        });
                 });
         });
 }
@@ -330,13 +352,15 @@ engine::RectTransform* TutorialController::MakeHand(engine::RectTransform& defau
     engine::GameObject& copy = engine::Instantiate(hand.Factory(), _screen->GetTransform());
     auto* handRect = copy.GetComponent<engine::RectTransform>();
     if (handRect == nullptr) {
-        engine::Log::Error("TutorialController: the hand template '" + copy.Name() + "' has no RectTransform");
+        engine::Log::Error("TutorialController: the hand template '" + copy.Name() +
+                           "' has no RectTransform");
         engine::Destroy(copy);
         return nullptr;
     }
     handRect->SetPosition(defaultPos.Position());
     const float lift = ScreenSize().y / 10.0f;
-    handRect->SetAnchoredPosition(handRect->AnchoredPosition() + engine::Vector2(0.0f, isInvert ? -lift : lift));
+    handRect->SetAnchoredPosition(handRect->AnchoredPosition() +
+                                  engine::Vector2(0.0f, isInvert ? -lift : lift));
     if (isInvert) {
         const engine::Vector3 euler = handRect->LocalEulerAngles();
         handRect->SetLocalEulerAngles({euler.x, euler.y, euler.z + 180.0f});
@@ -364,25 +388,25 @@ void TutorialController::DisposeHandOn(engine::RectTransform* handRect,
     _levelEvents->OnGameEnd().First().Subscribe(handRect->GetGameObject(), [dismiss](bool) { dismiss(); });
 }
 
-void TutorialController::CreateText(const std::string& text, const engine::IObservable<engine::Unit>& disposeEvent,
-                                    bool) {
+void TutorialController::CreateText(const std::string& text,
+                                    const engine::IObservable<engine::Unit>& disposeEvent, bool) {
     if (!_tutorialText) return;
     engine::Text& label = *_tutorialText;
     label.SetText(text);
     engine::Tween::Fade(label, 1.0f, TextFadeSeconds).SetUpdate(TimeKind::Unscaled);
-    disposeEvent.First().Subscribe(*this, [&label] {
-        engine::Tween::Fade(label, 0.0f, TextFadeSeconds).SetUpdate(TimeKind::Unscaled);
-    });
+    disposeEvent.First().Subscribe(
+        *this, [&label] { engine::Tween::Fade(label, 0.0f, TextFadeSeconds).SetUpdate(TimeKind::Unscaled); });
 }
 
 std::size_t TutorialController::HandCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_hands.begin(), _hands.end(), [](const engine::Ref<engine::RectTransform>& h) { return !!h; }));
+    return static_cast<std::size_t>(std::count_if(
+        _hands.begin(), _hands.end(), [](const engine::Ref<engine::RectTransform>& h) { return !!h; }));
 }
 
 void TutorialController::FreezeBattle() {
     _frozenUnits.clear();
-    for (Scripts::Units::UnitController* unit : GetServices().FindObjectsOfType<Scripts::Units::UnitController>()) {
+    for (Scripts::Units::UnitController* unit :
+         GetServices().FindObjectsOfType<Scripts::Units::UnitController>()) {
         unit->Pause();
         _frozenUnits.emplace_back(unit);
     }
@@ -400,8 +424,8 @@ void TutorialController::ResumeBattle() {
     _frozen = false;
 }
 
-void TutorialController::GrowAndSettle(engine::RectTransform& button, engine::Vector2 from, Placement placement,
-                                       std::function<void()> settled) {
+void TutorialController::GrowAndSettle(engine::RectTransform& button, engine::Vector2 from,
+                                       Placement placement, std::function<void()> settled) {
     button.GetGameObject().SetActive(true);
     button.SetAnchoredPosition(from);
     button.SetLocalScale(Uniform(0.0f));
@@ -434,8 +458,12 @@ engine::Vector2 TutorialController::ScreenSize() const {
     return {size.x > 0.0f ? size.x : FallbackScreenSize.x, size.y > 0.0f ? size.y : FallbackScreenSize.y};
 }
 
-void TutorialController::SendStart(const char* step) { _analyticsController->TutorialStartEvent(step); }
+void TutorialController::SendStart(const char* step) {
+    _analyticsController->TutorialStartEvent(step);
+}
 
-void TutorialController::SendEnd(const char* step) { _analyticsController->TutorialEndEvent(step); }
+void TutorialController::SendEnd(const char* step) {
+    _analyticsController->TutorialEndEvent(step);
+}
 
 }  // namespace Game::UI

@@ -70,8 +70,9 @@ public:
 
     static void DescribeFields(engine::FieldTable<TutorialController>& t);
 
-    void Construct(Scripts::Infrastructure::IPlayerDataController& dataController, DroneGameplayScreen& screen,
-                   BetweenWavesScreen& betweenWavesScreen, Scripts::Infrastructure::LevelEvents& levelEvents,
+    void Construct(Scripts::Infrastructure::IPlayerDataController& dataController,
+                   DroneGameplayScreen& screen, BetweenWavesScreen& betweenWavesScreen,
+                   Scripts::Infrastructure::LevelEvents& levelEvents,
                    IAnalyticsController& analyticsController, engine::Time& time);
 
     // Authored with the content: HUD elements and the hand's template.
@@ -94,11 +95,14 @@ public:
     void CreateHand(engine::RectTransform& defaultPos, const engine::IObservable<engine::Unit>& disposeEvent,
                     bool isInvert);
     template <class T>
-    void CreateHand(engine::RectTransform& defaultPos, const engine::IObservable<T>& disposeEvent, bool isInvert) {
-        DisposeHandOn(MakeHand(defaultPos, isInvert, engine::TimeKind::Unscaled), disposeEvent.First().Select([](const T&) { return engine::Unit{}; }));
+    void CreateHand(engine::RectTransform& defaultPos, const engine::IObservable<T>& disposeEvent,
+                    bool isInvert) {
+        DisposeHandOn(MakeHand(defaultPos, isInvert, engine::TimeKind::Unscaled),
+                      disposeEvent.First().Select([](const T&) { return engine::Unit{}; }));
     }
     // A tutorial line that fades in, and out at the first value of disposeEvent; no stage uses it.
-    void CreateText(const std::string& text, const engine::IObservable<engine::Unit>& disposeEvent, bool isInvert);
+    void CreateText(const std::string& text, const engine::IObservable<engine::Unit>& disposeEvent,
+                    bool isInvert);
 
     // The hands on screen now (tests and the debug view).
     std::size_t HandCount() const;
@@ -124,7 +128,8 @@ private:
     void BeginNightModeStage();
 
     engine::RectTransform* MakeHand(engine::RectTransform& defaultPos, bool isInvert, engine::TimeKind kind);
-    void DisposeHandOn(engine::RectTransform* handRect, const engine::IObservable<engine::Unit>& disposeEvent);
+    void DisposeHandOn(engine::RectTransform* handRect,
+                       const engine::IObservable<engine::Unit>& disposeEvent);
     void FreezeBattle();
     void ResumeBattle();
     // Grows a hidden button from nothing at `from`, then settles it back; `settled` runs when the

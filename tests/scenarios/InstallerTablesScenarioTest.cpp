@@ -14,6 +14,7 @@
 #include "battle-ui/arrows/ArrowsManager.h"
 #include "battle-ui/bars/HPBarsController.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
+#include "battle-ui/markers/TargetAcquisitionPanel.h"
 #include "battle-ui/preview/TextureObjectsRenderingController.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battle-ui/screens/LoseScreen.h"
@@ -38,15 +39,15 @@
 #include "battlefield/waves/DroneSceneController.h"
 #include "battlefield/waves/WavesController.h"
 #include "drone/camera/CameraController.h"
+#include "drone/camera/EnemyCameraDetector.h"
 #include "drone/camera/ImpulseController.h"
 #include "drone/input/PlayerInput.h"
 #include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/weapons/DroneWeaponController.h"
 #include "drone/weapons/MachineGunController.h"
+#include "drone/weapons/RocketController.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
-#include "engine/content/ContentTemplate.h"
-#include "engine/content/TemplateLibrary.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/DiTypes.h"
 #include "engine/di/GameObjectContext.h"
@@ -345,13 +346,9 @@ TEST_F(InstallerTables, main_installer_binds_the_application_scope_in_order_with
          true},
         {Name<UI::LoadingScreen>(), BindingKind::FromHierarchy, {Name<UI::LoadingScreen>()}},
         {Name<UI::DroneGameplayScreen>(), BindingKind::FromHierarchy, {Name<UI::DroneGameplayScreen>()}},
-        {"TargetAcquisitionPanel",
+        {Name<UI::TargetAcquisitionPanel>(),
          BindingKind::FromHierarchy,
-         {"TargetAcquisitionPanel"},
-         false,
-         false,
-         "",
-         true},
+         {Name<UI::TargetAcquisitionPanel>()}},
         {Name<UI::LobbyScreen>(), BindingKind::FromHierarchy, {Name<UI::LobbyScreen>()}},
         {Name<UI::ArrowsManager>(), BindingKind::FromHierarchy, {Name<UI::ArrowsManager>()}},
         {Name<UI::WaveCellsController>(), BindingKind::FromHierarchy, {Name<UI::WaveCellsController>()}},
@@ -439,39 +436,35 @@ TEST_F(InstallerTables, battle_scene_installers_bind_environment_then_gameplay_s
             {"SpecialRocketController", BindingKind::Interfaces, {}, false, false, "ID", true},
             {Name<Infrastructure::DroneSceneController>(), BindingKind::Interfaces, {}, false, false, "ID"},
             {Name<Drone::CameraController>(), BindingKind::FromHierarchy, {Name<Drone::CameraController>()}},
-            {"EnemyCameraDetector",
+            {Name<Drone::EnemyCameraDetector>(),
              BindingKind::FromHierarchy,
-             {"EnemyCameraDetector"},
-             false,
-             false,
-             "",
-             true},
+             {Name<Drone::EnemyCameraDetector>()}},
             {Name<Drone::DroneWeaponController>(), BindingKind::Interfaces, {}, false, false, "ID"},
         });
-    ExpectTable(
-        gameplay, Name<DroneWeaponInstaller>(),
-        {
-            {Name<Drone::MachineGunController>(),
-             BindingKind::FromHierarchy,
-             {Name<Drone::MachineGunController>()}},
-            {"RocketController", BindingKind::FromHierarchy, {"RocketController"}, false, false, "", true},
-            {"ArtilleryStrikeController",
-             BindingKind::FromHierarchy,
-             {"ArtilleryStrikeController"},
-             false,
-             false,
-             "",
-             true},
-        });
+    ExpectTable(gameplay, Name<DroneWeaponInstaller>(),
+                {
+                    {Name<Drone::MachineGunController>(),
+                     BindingKind::FromHierarchy,
+                     {Name<Drone::MachineGunController>()}},
+                    // The table binds one; the weapon selection takes a list, so a scene without a launcher
+                    // has none to switch.
+                    {Name<Drone::RocketController>(),
+                     BindingKind::FromHierarchy,
+                     {Name<Drone::RocketController>()},
+                     true},
+                    {"ArtilleryStrikeController",
+                     BindingKind::FromHierarchy,
+                     {"ArtilleryStrikeController"},
+                     false,
+                     false,
+                     "",
+                     true},
+                });
     EXPECT_EQ(environmentScope.Parent(), &ApplicationScope(*game));
 }
 
 TEST_F(InstallerTables, object_installers_bind_each_soldier_turret_building_and_model_scope) {
     ToFirstBattle();
-    // No level places an air-defence unit yet; one made through the environment's scope stands in.
-    const auto airDefence =
-        ApplicationScope(*game).Resolve<engine::TemplateLibrary>().Load("templates/turrets/air_defence.json");
-    SceneScope(environment).Instantiate(*airDefence);
     struct ObjectTable {
         std::string installer;
         std::vector<Row> rows;
