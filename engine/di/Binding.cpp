@@ -8,8 +8,29 @@
 
 namespace engine::di {
 
-Binding::Binding(std::string description, Shape shape, bool madeAtBuild, Make make)
-    : description(std::move(description)), shape(shape), madeAtBuild(madeAtBuild), make(std::move(make)) {}
+Binding::Binding(std::string description, Shape shape, bool madeAtBuild, Make make, Origin origin)
+    : description(std::move(description)),
+      shape(shape),
+      madeAtBuild(madeAtBuild),
+      make(std::move(make)),
+      origin(std::move(origin)) {}
+
+BindingSummary Binding::Summary() const {
+    BindingSummary summary;
+    summary.installer = origin.installer;
+    summary.boundClass = origin.boundClass;
+    summary.boundTypes = boundTypes;
+    summary.kind = origin.kind;
+    summary.list = IsList();
+    summary.resolvedAtStartUp = startUpAsked;
+    if (IsMade()) {
+        summary.initializes = product.initializable != nullptr;
+        summary.ticks = product.tickable != nullptr;
+        summary.disposes = product.disposable != nullptr;
+    }
+    summary.description = description;
+    return summary;
+}
 
 const BindingProduct& Binding::Get(Scope& owner, const Resolver& requester) {
     if (state == State::Made) return product;

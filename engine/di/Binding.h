@@ -5,8 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/di/BindingProduct.h"
+#include "engine/di/DiTypes.h"
 
 namespace engine::di {
 
@@ -18,14 +21,27 @@ public:
     using Make = std::function<BindingProduct(Resolver& resolver)>;
     enum class Shape { Single, List };
 
+    // Who made it and what it binds, for listings; none of it changes how the binding resolves.
+    struct Origin {
+        std::string installer;
+        std::string boundClass;
+        BindingKind kind = BindingKind::Instance;
+    };
+
     // `madeAtBuild`: component lookups, instances and services with roles are made when the scope is built.
-    Binding(std::string description, Shape shape, bool madeAtBuild, Make make);
+    Binding(std::string description, Shape shape, bool madeAtBuild, Make make, Origin origin);
 
     // "LevelTimer as its interfaces", "the list of every Unit from the hierarchy", for messages.
     const std::string& Description() const { return description; }
     bool IsList() const { return shape == Shape::List; }
     bool MadeAtBuild() const { return madeAtBuild; }
-    void MakeAtBuild() { madeAtBuild = true; }
+    void MakeAtBuild() {
+        madeAtBuild = true;
+        startUpAsked = true;
+    }
+    // Records a type it is bound under, in binding order.
+    void AddBoundType(std::string type) { boundTypes.push_back(std::move(type)); }
+    BindingSummary Summary() const;
 
     bool IsMade() const { return state == State::Made; }
     // Makes the product on first use; asking for it again while it is being made is a dependency cycle.
@@ -45,6 +61,9 @@ private:
     Shape shape;
     bool madeAtBuild;
     Make make;
+    Origin origin;
+    std::vector<std::string> boundTypes;
+    bool startUpAsked = false;
     State state = State::Unmade;
     BindingProduct product;
 };

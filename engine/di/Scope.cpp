@@ -9,6 +9,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/TypeName.h"
 #include "engine/di/DiTypes.h"
 #include "engine/di/IInstaller.h"
 #include "engine/di/InjectTree.h"
@@ -99,7 +100,8 @@ void Scope::RequireState(State expected, const char* operation) const {
 void Scope::Install(IInstaller& installer) {
     RequireState(State::Installing, "installing bindings");
     auto* component = dynamic_cast<Component*>(&installer);
-    ScopeBuilder builder(*this, component ? &component->GetGameObject() : nullptr);
+    ScopeBuilder builder(*this, component ? &component->GetGameObject() : nullptr,
+                         TypeName(typeid(installer)));
     installer.InstallBindings(builder);
 }
 
@@ -115,6 +117,14 @@ void Scope::Register(const TypeKey& key, Binding& binding, void* (*cast)(void*))
         throw ContainerError(name + ": " + key.name() + " is bound twice, by " +
                              entry->second.binding->Description() + " and by " + binding.Description());
     }
+    binding.AddBoundType(key.name());
+}
+
+std::vector<BindingSummary> Scope::Bindings() const {
+    std::vector<BindingSummary> summaries;
+    summaries.reserve(bindings.size());
+    for (const auto& binding : bindings) summaries.push_back(binding->Summary());
+    return summaries;
 }
 
 void Scope::Build() {

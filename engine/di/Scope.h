@@ -65,6 +65,9 @@ public:
     // Every hook runs even when one fails; the first failure is rethrown. Harmless twice.
     void Dispose();
 
+    // Every binding in binding order, with the installer that made it, what it binds and its roles.
+    std::vector<BindingSummary> Bindings() const;
+
     template <class T>
     T& Resolve() {
         return Resolver(*this, "").Resolve<T>();

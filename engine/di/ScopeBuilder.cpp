@@ -20,10 +20,11 @@ std::string QuotedPaths(const std::vector<Component*>& found) {
 
 }  // namespace
 
-Binding& ScopeBuilder::Add(std::string description, Binding::Shape shape, bool madeAtBuild,
-                           Binding::Make make) {
+Binding& ScopeBuilder::Add(BindingKind kind, std::string boundClass, std::string description,
+                           Binding::Shape shape, bool madeAtBuild, Binding::Make make) {
     return scope.AddBinding(
-        std::make_unique<Binding>(std::move(description), shape, madeAtBuild, std::move(make)));
+        std::make_unique<Binding>(std::move(description), shape, madeAtBuild, std::move(make),
+                                  Binding::Origin{installerClass, std::move(boundClass), kind}));
 }
 
 void ScopeBuilder::RequireCount(const std::string& scopeName, const std::string& description,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -64,9 +65,9 @@ void SetRoles(BindingProduct& product, T& object) {
 class ScopeBuilder {
 public:
     // `installerObject`: the object of the installer being run, which "from the children" bindings search;
-    // null for an installer that is not a component.
-    ScopeBuilder(Scope& scope, GameObject* installerObject)
-        : scope(scope), installerObject(installerObject) {}
+    // null for an installer that is not a component. `installerClass` names it in the scope's listing.
+    ScopeBuilder(Scope& scope, GameObject* installerObject, std::string installerClass = {})
+        : scope(scope), installerObject(installerObject), installerClass(std::move(installerClass)) {}
 
     // A given object, under its own type and the listed interfaces; it is not injected and has no roles,
     // and the caller keeps it alive as long as the scope.
@@ -74,8 +75,8 @@ public:
     requires(!detail::isUniquePtr<std::remove_cv_t<T>>) BindingOptions BindInstance(T& instance) {
         static_assert(!std::is_const_v<T>,
                       "BindInstance: bind a mutable object, resolvers hand out references");
-        Binding& binding = Add(TypeName<T>() + " as an instance", Binding::Shape::Single, true,
-                               [object = &instance](Resolver&) {
+        Binding& binding = Add(BindingKind::Instance, TypeName<T>(), TypeName<T>() + " as an instance",
+                               Binding::Shape::Single, true, [object = &instance](Resolver&) {
                                    BindingProduct product;
                                    product.objects = {object};
                                    if constexpr (std::is_base_of_v<Object, T>)
@@ -92,11 +93,11 @@ public:
     BindingOptions BindInstance(std::unique_ptr<T> instance) {
         detail::RequireRolesDeclared<T>();
         std::shared_ptr<T> owned = std::move(instance);
-        Binding& binding =
-            Add(TypeName<T>() + " as an instance", Binding::Shape::Single, true, [owned](Resolver& resolver) {
-                Inject(*owned, resolver);
-                return Owning(owned);
-            });
+        Binding& binding = Add(BindingKind::Instance, TypeName<T>(), TypeName<T>() + " as an instance",
+                               Binding::Shape::Single, true, [owned](Resolver& resolver) {
+                                   Inject(*owned, resolver);
+                                   return Owning(owned);
+                               });
         RegisterAs<T, T, Interfaces...>(binding);
         return BindingOptions(binding);
     }
@@ -107,8 +108,8 @@ public:
     template <class T, class... Interfaces>
     BindingOptions BindWorldService() {
         Binding& binding =
-            Add(TypeName<T>() + " from the world's services", Binding::Shape::Single, false,
-                [](Resolver& resolver) {
+            Add(BindingKind::WorldService, TypeName<T>(), TypeName<T>() + " from the world's services",
+                Binding::Shape::Single, false, [](Resolver& resolver) {
                     T* service = resolver.GetScope().GetServices().template Find<T>();
                     if (!service) {
                         throw ContainerError(resolver.GetScope().Name() + ": the world provides no " +
@@ -125,19 +126,22 @@ public:
     // The one T in the scope's hierarchy, inactive objects included.
     template <class T>
     BindingOptions BindFromHierarchy() {
-        return BindComponents<T>(TypeName<T>() + " from the hierarchy", true, &InHierarchy<T>);
+        return BindComponents<T>(BindingKind::FromHierarchy, TypeName<T>() + " from the hierarchy", true,
+                                 &InHierarchy<T>);
     }
     // Every T in the scope's hierarchy, inactive objects included, in hierarchy order; possibly none.
     template <class T>
     BindingOptions BindListFromHierarchy() {
-        return BindComponents<T>("the list of every " + TypeName<T>() + " from the hierarchy", false,
+        return BindComponents<T>(BindingKind::FromHierarchy,
+                                 "the list of every " + TypeName<T>() + " from the hierarchy", false,
                                  &InHierarchy<T>);
     }
     // The one T on the installer's object or below it, inactive objects included.
     template <class T>
     BindingOptions BindFromChildren() {
         GameObject* below = &InstallerObject(TypeName<T>() + " from the children");
-        return BindComponents<T>(TypeName<T>() + " from the children of '" + below->Path() + "'", true,
+        return BindComponents<T>(BindingKind::FromChildren,
+                                 TypeName<T>() + " from the children of '" + below->Path() + "'", true,
                                  [below](const Scope&) { return below->GetComponentsInChildren<T>(true); });
     }
     // Every T on the installer's object or below it, inactive objects included, in hierarchy order.
@@ -145,6 +149,7 @@ public:
     BindingOptions BindListFromChildren() {
         GameObject* below = &InstallerObject("the list of every " + TypeName<T>() + " from the children");
         return BindComponents<T>(
+            BindingKind::FromChildren,
             "the list of every " + TypeName<T>() + " from the children of '" + below->Path() + "'", false,
             [below](const Scope&) { return below->GetComponentsInChildren<T>(true); });
     }
@@ -153,7 +158,8 @@ public:
     template <class T>
     BindingOptions BindListFromDescendants() {
         GameObject* below = &InstallerObject("the list of every " + TypeName<T>() + " below the installer");
-        return BindComponents<T>("the list of every " + TypeName<T>() + " below '" + below->Path() + "'",
+        return BindComponents<T>(BindingKind::BelowInstaller,
+                                 "the list of every " + TypeName<T>() + " below '" + below->Path() + "'",
                                  false, [below](const Scope&) {
                                      std::vector<T*> found = below->GetComponentsInChildren<T>(true);
                                      std::erase_if(found, [below](T* each) {
@@ -165,7 +171,7 @@ public:
     // The one T on the given object (not its children).
     template <class T>
     BindingOptions BindOnObject(GameObject& object) {
-        return BindComponents<T>(TypeName<T>() + " on '" + object.Path() + "'", true,
+        return BindComponents<T>(BindingKind::OnObject, TypeName<T>() + " on '" + object.Path() + "'", true,
                                  [target = &object](const Scope&) { return target->GetComponents<T>(); });
     }
 
@@ -176,8 +182,8 @@ public:
     BindingOptions BindInterfaces() {
         static_assert(std::is_default_constructible_v<T>, "BindInterfaces: the container makes T with T()");
         detail::RequireRolesDeclared<T>();
-        Binding& binding = Add(TypeName<T>() + " as its interfaces", Binding::Shape::Single,
-                               detail::hasRole<T>, [](Resolver& resolver) {
+        Binding& binding = Add(BindingKind::Interfaces, TypeName<T>(), TypeName<T>() + " as its interfaces",
+                               Binding::Shape::Single, detail::hasRole<T>, [](Resolver& resolver) {
                                    auto made = std::make_shared<T>();
                                    Inject(*made, resolver);
                                    return Owning(made);
@@ -203,21 +209,22 @@ private:
     }
 
     template <class T, class Lookup>
-    BindingOptions BindComponents(std::string description, bool single, Lookup lookup) {
+    BindingOptions BindComponents(BindingKind kind, std::string description, bool single, Lookup lookup) {
         static_assert(std::is_polymorphic_v<T>, "component bindings need a component class or interface");
         const Binding::Shape shape = single ? Binding::Shape::Single : Binding::Shape::List;
-        Binding& binding = Add(description, shape, true, [description, single, lookup](Resolver& resolver) {
-            const std::vector<T*> found = lookup(resolver.GetScope());
-            std::vector<Component*> components;
-            for (T* each : found) components.push_back(dynamic_cast<Component*>(each));
-            RequireCount(resolver.GetScope().Name(), description, components, single);
-            BindingProduct product;
-            for (std::size_t i = 0; i < found.size(); ++i) {
-                product.objects.push_back(found[i]);
-                product.lives.emplace_back(components[i]);
-            }
-            return product;
-        });
+        Binding& binding = Add(kind, TypeName<T>(), description, shape, true,
+                               [description, single, lookup](Resolver& resolver) {
+                                   const std::vector<T*> found = lookup(resolver.GetScope());
+                                   std::vector<Component*> components;
+                                   for (T* each : found) components.push_back(dynamic_cast<Component*>(each));
+                                   RequireCount(resolver.GetScope().Name(), description, components, single);
+                                   BindingProduct product;
+                                   for (std::size_t i = 0; i < found.size(); ++i) {
+                                       product.objects.push_back(found[i]);
+                                       product.lives.emplace_back(components[i]);
+                                   }
+                                   return product;
+                               });
         RegisterAs<T, T>(binding);
         return BindingOptions(binding);
     }
@@ -228,7 +235,8 @@ private:
         return owner.Objects().FindAll<T>();
     }
 
-    Binding& Add(std::string description, Binding::Shape shape, bool madeAtBuild, Binding::Make make);
+    Binding& Add(BindingKind kind, std::string boundClass, std::string description, Binding::Shape shape,
+                 bool madeAtBuild, Binding::Make make);
     // A single binding needs exactly one component: a content error otherwise, naming the objects.
     static void RequireCount(const std::string& scopeName, const std::string& description,
                              const std::vector<Component*>& found, bool single);
@@ -237,6 +245,7 @@ private:
 
     Scope& scope;
     GameObject* installerObject;
+    std::string installerClass;
 };
 
 }  // namespace engine::di

@@ -63,12 +63,12 @@ void MainInstaller::InstallUI(engine::di::ScopeBuilder& builder) {
     builder.BindFromHierarchy<UI::UIScreensController>().ResolvedAtStartUp();
     builder.BindFromHierarchy<UI::LoadingScreen>();
     builder.BindFromHierarchy<UI::DroneGameplayScreen>();
+    builder.BindFromHierarchy<UI::TargetAcquisitionPanel>();
     builder.BindFromHierarchy<UI::LobbyScreen>();
     builder.BindFromHierarchy<UI::ArrowsManager>();
     builder.BindFromHierarchy<UI::WaveCellsController>();
     builder.BindFromHierarchy<UI::SettingsScreen>();
     builder.BindFromHierarchy<UI::HPBarsController>();
-    builder.BindFromHierarchy<UI::TargetAcquisitionPanel>();
     builder.BindFromHierarchy<UI::BetweenWavesScreen>();
     builder.BindFromHierarchy<UI::WinScreen>();
     builder.BindFromHierarchy<UI::LoseScreen>();

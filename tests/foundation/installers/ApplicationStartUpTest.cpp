@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,32 @@ TEST_F(ApplicationStartUp, one_battle_start_counts_then_saves_then_resets_the_ti
 
     EXPECT_THAT(journal, ElementsAre("saved PlayerData with RealLevel 1 while the timer reads 2",
                                      "later subscriber sees RealLevel 1 and the timer at 0"));
+}
+
+// Saved data subscribed before analytics, so a lost battle's record is saved before its finish is sent.
+TEST_F(ApplicationStartUp, one_battle_end_records_and_saves_the_result_before_analytics_reports_it) {
+    Boot();
+    RunToLobby();
+    Bus().OnGameStart().Execute();
+    const auto finishesSent = [this] {
+        return std::count_if(
+            analytics.Events().begin(), analytics.Events().end(),
+            [](const engine::RecordedAnalyticsEvent& event) { return event.name == "level_finish"; });
+    };
+    store.onWrite = [&, this](const std::string& key) {
+        journal.push_back(
+            "saved " +
+            std::string(Infrastructure::PlayerDataFromJson(store.GetString(key)).LastLevelResult ==
+                                LevelResultType::Lose
+                            ? "a loss"
+                            : "no loss") +
+            " after " + std::to_string(finishesSent()) + " finishes sent");
+    };
+
+    Bus().OnGameEnd().Execute(false);
+
+    EXPECT_THAT(journal, ElementsAre("saved a loss after 0 finishes sent"));
+    EXPECT_EQ(finishesSent(), 1);
 }
 
 TEST_F(ApplicationStartUp, the_application_scope_ticks_the_level_timer_once_a_frame) {
