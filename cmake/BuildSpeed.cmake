@@ -47,6 +47,7 @@ set(DRONE_UNITY_ALONE
   drone/weapons/MachineGunController.cpp
   tests/lobby/debug/AdminPanelTest.cpp
   tests/battle-ui/screens/WinRewardRulesTest.cpp
+  tests/scenarios/bot/PlayerBot.cpp
   tests/engine/camera/DollyTest.cpp
   tests/engine/content/FieldRoundTripTest.cpp
   tests/engine/content/TemplateInstanceTest.cpp

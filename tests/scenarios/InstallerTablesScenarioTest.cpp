@@ -43,9 +43,12 @@
 #include "drone/camera/ImpulseController.h"
 #include "drone/input/PlayerInput.h"
 #include "drone/installers/DroneWeaponInstaller.h"
+#include "drone/view/VolumeController.h"
+#include "drone/weapons/ArtilleryStrikeController.h"
 #include "drone/weapons/DroneWeaponController.h"
 #include "drone/weapons/MachineGunController.h"
 #include "drone/weapons/RocketController.h"
+#include "drone/weapons/SpecialRocketController.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/TypeName.h"
@@ -403,37 +406,36 @@ TEST_F(InstallerTables, battle_scene_installers_bind_environment_then_gameplay_s
     const engine::di::Scope& environmentScope = SceneScope(environment);
     const engine::di::Scope& gameplay = GameplayScope();
 
-    ExpectTable(
-        environmentScope, Name<EnvironmentSceneInstaller>(),
-        {
-            {Name<Building::BuildingController>(),
-             BindingKind::FromHierarchy,
-             {Name<Building::BuildingController>()},
-             true},
-            {Name<Building::ExplodingObject>(),
-             BindingKind::FromHierarchy,
-             {Name<Building::ExplodingObject>()},
-             true},
-            {Name<Units::UnitController>(),
-             BindingKind::FromHierarchy,
-             {Name<Units::UnitController>()},
-             true},
-            {"VolumeController", BindingKind::FromHierarchy, {"VolumeController"}, true, false, "", true},
-            {Name<Units::UnitSpawner>(), BindingKind::Interfaces, {Name<Units::IUnitSpawner>()}},
-            {Name<Infrastructure::LevelUnitsContainer>(),
-             BindingKind::Interfaces,
-             {Name<Infrastructure::ILevelUnitsContainer>()},
-             false,
-             false,
-             "I"},
-            {Name<Infrastructure::WavesController>(),
-             BindingKind::FromHierarchy,
-             {Name<Infrastructure::WavesController>()}},
-        });
+    ExpectTable(environmentScope, Name<EnvironmentSceneInstaller>(),
+                {
+                    {Name<Building::BuildingController>(),
+                     BindingKind::FromHierarchy,
+                     {Name<Building::BuildingController>()},
+                     true},
+                    {Name<Building::ExplodingObject>(),
+                     BindingKind::FromHierarchy,
+                     {Name<Building::ExplodingObject>()},
+                     true},
+                    {Name<Units::UnitController>(),
+                     BindingKind::FromHierarchy,
+                     {Name<Units::UnitController>()},
+                     true},
+                    {Name<VolumeController>(), BindingKind::FromHierarchy, {Name<VolumeController>()}, true},
+                    {Name<Units::UnitSpawner>(), BindingKind::Interfaces, {Name<Units::IUnitSpawner>()}},
+                    {Name<Infrastructure::LevelUnitsContainer>(),
+                     BindingKind::Interfaces,
+                     {Name<Infrastructure::ILevelUnitsContainer>()},
+                     false,
+                     false,
+                     "I"},
+                    {Name<Infrastructure::WavesController>(),
+                     BindingKind::FromHierarchy,
+                     {Name<Infrastructure::WavesController>()}},
+                });
     ExpectTable(
         gameplay, Name<DroneSceneInstaller>(),
         {
-            {"SpecialRocketController", BindingKind::Interfaces, {}, false, false, "ID", true},
+            {Name<Drone::SpecialRocketController>(), BindingKind::Interfaces, {}, false, false, "ID"},
             {Name<Infrastructure::DroneSceneController>(), BindingKind::Interfaces, {}, false, false, "ID"},
             {Name<Drone::CameraController>(), BindingKind::FromHierarchy, {Name<Drone::CameraController>()}},
             {Name<Drone::EnemyCameraDetector>(),
@@ -452,12 +454,10 @@ TEST_F(InstallerTables, battle_scene_installers_bind_environment_then_gameplay_s
                      BindingKind::FromHierarchy,
                      {Name<Drone::RocketController>()},
                      true},
-                    {"ArtilleryStrikeController",
+                    // A list for the same reason.
+                    {Name<Drone::ArtilleryStrikeController>(),
                      BindingKind::FromHierarchy,
-                     {"ArtilleryStrikeController"},
-                     false,
-                     false,
-                     "",
+                     {Name<Drone::ArtilleryStrikeController>()},
                      true},
                 });
     EXPECT_EQ(environmentScope.Parent(), &ApplicationScope(*game));
