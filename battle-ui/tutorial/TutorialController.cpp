@@ -7,6 +7,7 @@
 #include "battle-ui/screens/BetweenWavesScreen.h"
 #include "battlefield/units/UnitController.h"
 #include "drone/camera/CameraController.h"
+#include "drone/installers/DroneWeaponInstaller.h"
 #include "drone/weapons/MachineGunController.h"
 #include "drone/weapons/RocketController.h"
 #include "engine/camera/PathFollower.h"
@@ -163,8 +164,7 @@ void TutorialController::BeginMiniGunStage() {
                     engine::Tween::Scale(button->GetGameObject().GetTransform(), placement.scale,
                                          PulseSeconds)
                         .OnComplete([this] {
-                            auto* gun =
-                                GetServices().FindObjectOfType<Scripts::Drone::MachineGunController>();
+                            auto* gun = DroneMachineGun();
                             if (gun == nullptr) {
                                 engine::Log::Error(
                                     "TutorialController: no machine gun in the loaded scenes; "
@@ -196,7 +196,7 @@ void TutorialController::RocketTutorial() {
     });
     _betweenWavesScreen->OnContinueClick().First().Subscribe(*this, [this] {
         const Placement placement = rocketBtn ? PlacementOf(*rocketBtn) : Placement{};
-        auto* gun = GetServices().FindObjectOfType<Scripts::Drone::MachineGunController>();
+        auto* gun = DroneMachineGun();
         if (gun == nullptr) {
             engine::Log::Error(
                 "TutorialController: no machine gun in the loaded scenes; the rocket stage waits");
@@ -441,6 +441,14 @@ void TutorialController::GrowAndSettle(engine::RectTransform& button, engine::Ve
 }
 
 // --- small helpers ---
+
+Scripts::Drone::MachineGunController* TutorialController::DroneMachineGun() const {
+    // Air-defence units carry the same gun class; the drone's is the one its weapon installer binds.
+    for (auto* gun : GetServices().FindObjectsOfType<Scripts::Drone::MachineGunController>()) {
+        if (gun->GetComponentInParent<Scripts::Installers::DroneWeaponInstaller>(true) != nullptr) return gun;
+    }
+    return nullptr;
+}
 
 void TutorialController::SetActive(const engine::Ref<engine::RectTransform>& button, bool active) {
     if (button) button->GetGameObject().SetActive(active);

@@ -45,6 +45,10 @@ namespace engine {
 class PathFollower;
 }  // namespace engine
 
+namespace Game::Scripts::Drone {
+class MachineGunController;
+}  // namespace Game::Scripts::Drone
+
 namespace Game::UI {
 
 class BetweenWavesScreen;
@@ -136,6 +140,8 @@ private:
     // move back ends. All on unscaled time.
     void GrowAndSettle(engine::RectTransform& button, engine::Vector2 from, Placement placement,
                        std::function<void()> settled);
+    // The drone's gun among the guns of the loaded scenes; null when none.
+    Scripts::Drone::MachineGunController* DroneMachineGun() const;
     static void SetActive(const engine::Ref<engine::RectTransform>& button, bool active);
     static Placement PlacementOf(const engine::RectTransform& button);
     engine::Vector2 ScreenSize() const;

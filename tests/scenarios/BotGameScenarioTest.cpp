@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +77,63 @@ TEST_F(BotGame, a_fresh_record_wins_the_first_battle_and_comes_back_for_the_next
     EXPECT_EQ(journal.back(), "start")
         << "the next battle starts after the lobby's choices, " << back << " frames later";
     EXPECT_EQ(Record().Level, 1);
+}
+
+// A new player's first battles as a player plays them: the lobby's choices, the tutorial's stages (the
+// gun and the rocket in the first battle, the zoom and the kamikaze in the second, the night view in the
+// third), waves, wins and their rewards, and a gun bought with the money won.
+TEST_F(BotGame, a_new_player_plays_the_tutorial_battles_buys_a_gun_and_reaches_the_next_level) {
+    Start();
+    // Each battle, then the lobby's choices up to the next battle's start.
+    const auto playBattle = [this](int battle) {
+        const int frames = PlayBattles(battle, 60 * 60 * 10);
+        StepUntil([&] { return static_cast<int>(journal.size()) >= 2 * battle + 1; }, 60 * 60);
+        return frames;
+    };
+    playBattle(1);
+    ASSERT_EQ(journal, (std::vector<std::string>{"start", "won", "start"}))
+        << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(Record().tutorialStage, 2) << "the gun and the rocket stages both run in the first battle";
+    playBattle(2);
+    EXPECT_EQ(Record().tutorialStage, 3);
+    EXPECT_GE(bot->Counters().specialRocketLaunches, 1) << "the kamikaze stage asks for the special rocket";
+    EXPECT_EQ(game->GetWorld().GetTime().TimeScale(), 1.0f);
+    playBattle(3);
+    EXPECT_TRUE(Record().isTutorialDone);
+    ASSERT_EQ(journal, (std::vector<std::string>{"start", "won", "start", "won", "start", "won", "start"}));
+    EXPECT_EQ(Record().Level, 3);
+
+    // The money of three wins buys the second gun at the next visit, and the next level is played with it.
+    const int money = Record().Money;
+    ASSERT_GE(money, 600);
+    bot->SetPolicy(BotPolicy{.shelfItems = {0, 1, 0}});
+    playBattle(4);
+    ASSERT_EQ(journal.size(), 9u) << ::testing::PrintToString(journal);
+    EXPECT_EQ(journal[7], "won");
+    StepUntil([this] { return journal.size() >= 9; }, 60 * 60);
+    EXPECT_EQ(Record().CurrentMachineGunID, 1);
+    EXPECT_EQ(Record().Level, 4);
+
+    std::vector<std::string> steps;
+    std::istringstream lines(engine::testing::ReadWholeFile(DataDirectory() / "analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const auto entry = nlohmann::ordered_json::parse(line);
+        const std::string event = entry.value("event", "");
+        if (event.rfind("tutorial_", 0) == 0)
+            steps.push_back(event.substr(9) + ":" + entry["params"].value("step", ""));
+    }
+    EXPECT_EQ(
+        steps,
+        (std::vector<std::string>{
+            "start:lobby_drone", "end:lobby_drone", "start:lobby_machinegun", "end:lobby_machinegun",
+            "start:lobby_rocket", "end:lobby_rocket", "start:Tutorial_Level_1_Game_Step_MuchinegunShoot",
+            "end:Tutorial_Level_1_Game_Step_MuchinegunShoot", "start:Tutorial_Level_1_Game_Step_RocketSwitch",
+            "end:Tutorial_Level_1_Game_Step_RocketSwitch", "start:Tutorial_Level_1_Game_Step_RocketShoot",
+            "end:Tutorial_Level_1_Game_Step_RocketShoot", "start:Tutorial_Level_2_Game_Step_ZoomSwitch",
+            "end:Tutorial_Level_2_Game_Step_ZoomSwitch", "start:Tutorial_Level_2_Game_Step_KamikadzeSwitch",
+            "end:Tutorial_Level_2_Game_Step_KamikadzeSwitch", "start:Game_Step_NightvisionSwitch",
+            "end:Game_Step_NightvisionSwitch"}))
+        << ::testing::PrintToString(steps);
 }
 
 // A player who never fights: the enemies win the first battle, the lose screen takes the bot back to

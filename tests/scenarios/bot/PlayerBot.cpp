@@ -1,6 +1,7 @@
 #include "tests/scenarios/bot/PlayerBot.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/src/GameWorld.h"
 #include "battle-ui/hud/DroneGameplayScreen.h"
@@ -87,6 +88,7 @@ void PlayerBot::Feed(engine::InputFeed& feed) {
         return;
     }
     auto* hud = Live<UI::DroneGameplayScreen>(world);
+    if (hud != nullptr && hud->IsOpen()) visitDrags = 0;
     if (hud != nullptr && hud->IsOpen() && policy.fight) {
         PlayBattle(feed);
         return;
@@ -110,7 +112,8 @@ void PlayerBot::PlayLobby(engine::InputFeed& feed) {
         return;
     }
     if (feed.Frame() < nextLobbyDragFrame) return;
-    const std::optional<engine::Vector2> from = feed.ScreenPointOf("Shelf/Item0");
+    const int item = policy.shelfItems[static_cast<std::size_t>(std::min(visitDrags, 2))];
+    const std::optional<engine::Vector2> from = feed.ScreenPointOf("Shelf/Item" + std::to_string(item));
     const std::optional<engine::Vector2> to = feed.ScreenPointOf("DropZone");
     if (!from || !to) return;
     dragFrom = *from;
@@ -119,6 +122,7 @@ void PlayerBot::PlayLobby(engine::InputFeed& feed) {
     dragFramesLeft = LobbyDragFrames;
     nextLobbyDragFrame = feed.Frame() + LobbyDragEveryFrames;
     ++counters.lobbyDrags;
+    ++visitDrags;
 }
 
 void PlayerBot::PlayBattle(engine::InputFeed& feed) {
@@ -160,13 +164,15 @@ void PlayerBot::HoldFire(engine::InputFeed& feed) {
     else if (hud->machineGunDragHandler)
         area = hud->machineGunDragHandler.Get();
     if (area == nullptr) return;
-    const engine::Vector2 at = CentreOf(*area);
-    if (fire.down && (fire.position - at).Magnitude() > 1.0f) {
-        // Lift and press again on the other area at the next frame.
+    if (fire.down && pressedArea != area) {
+        // The rocket area shows over the gun's: lift and press again at the next frame, as a thumb would.
         Release(feed, fire);
         return;
     }
-    if (!fire.down) Place(feed, fire, at);
+    if (!fire.down) {
+        Place(feed, fire, CentreOf(*area));
+        pressedArea = area;
+    }
 }
 
 void PlayerBot::Aim(engine::InputFeed& feed, float delta) {

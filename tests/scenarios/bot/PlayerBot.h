@@ -7,6 +7,7 @@
 // special rocket when the tutorial slows the game for it, and presses on through the result screens.
 // It never moves the camera or calls the game.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ struct BotPolicy {
     bool useRockets = true;
     // Whether it takes the win screen's Next (false: it stays on the screen).
     bool leaveResultScreens = true;
+    // The shelf item it drags at each of a lobby visit's stages (drone, gun, rocket); a priced one is bought.
+    std::array<int, 3> shelfItems{0, 0, 0};
 };
 
 struct BotCounters {
@@ -72,6 +75,8 @@ private:
     BotCounters counters;
 
     Finger fire;
+    // The fire area the fire finger went down on.
+    const void* pressedArea = nullptr;
     Finger look;
     Finger tap;
     // The lobby's drag in progress: its frames left and its path.
@@ -80,6 +85,8 @@ private:
     engine::Vector2 dragFrom;
     engine::Vector2 dragTo;
     std::uint64_t nextLobbyDragFrame = 0;
+    // Drags made since the last battle: which stage of the visit comes next.
+    int visitDrags = 0;
     std::uint64_t nextResultPressFrame = 0;
     std::uint64_t nextRocketFrame = 0;
     std::uint64_t rocketSelectedFrame = 0;
