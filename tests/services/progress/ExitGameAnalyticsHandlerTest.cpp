@@ -43,6 +43,10 @@ constexpr const char* storedText =
 
 // The handler on an object of its own world, with the bus, the store and analytics it is given.
 struct HandlerWorld {
+    // The quit disables the handler, which may store a record: the bus, analytics and the store it was
+    // given must still be there.
+    ~HandlerWorld() { world.Quit(); }
+
     // The handler wakes and starts: a stored record is sent then.
     void Start() {
         object.SetActive(false);
