@@ -5,6 +5,7 @@
 
 #include "battle-ui/hud/DroneGameplayScreen.h"
 #include "battle-ui/screens/BetweenWavesScreen.h"
+#include "battle-ui/screens/ScreenMetrics.h"
 #include "battlefield/units/UnitController.h"
 #include "drone/camera/CameraController.h"
 #include "drone/installers/DroneWeaponInstaller.h"
@@ -22,7 +23,6 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
@@ -52,8 +52,6 @@ constexpr float BounceScale = 0.65f;
 constexpr float HandLoopSeconds = 1.0f;
 constexpr float TextFadeSeconds = 1.0f;
 constexpr float NightRampSeconds = 1.0f;
-// The portrait reference size when the HUD is not on a canvas (built bare in code).
-constexpr engine::Vector2 FallbackScreenSize{1080.0f, 1920.0f};
 
 engine::Vector3 Uniform(float value) {
     return {value, value, value};
@@ -309,34 +307,21 @@ void TutorialController::BeginNightModeStage() {
     });
     SendStart(TutorialSteps::NightVisionSwitch);
     if (!nightVisionBtn) return;
-    SetActive(nightVisionBtn, true);
     engine::RectTransform& button = *nightVisionBtn;
     const Placement placement = PlacementOf(button);
     const engine::Vector2 from = placement.anchoredPosition - engine::Vector2(ScreenSize().x, 0.0f);
     // The time-scale ramp starts when the scale-back ends, the hand when the ramp is back at 1.
-    button.SetAnchoredPosition(from);
-    button.SetLocalScale(Uniform(0.0f));
-    engine::Tween::Scale(button.GetGameObject().GetTransform(), Uniform(GrowScale), GrowSeconds)
-        .SetUpdate(TimeKind::Unscaled)
-        .OnComplete([this, &button, placement] {
-            engine::Tween::AnchoredMove(button, placement.anchoredPosition, GrowSeconds)
-                .SetUpdate(TimeKind::Unscaled);
-            engine::Tween::Scale(button.GetGameObject().GetTransform(), placement.scale, GrowSeconds)
-                .SetUpdate(TimeKind::Unscaled)
-                .OnComplete([this, &button] {
-                    _time->SetTimeScale(NightViewRampStartTimeScale);
-                    engine::Tween::MakeFor(GetGameObject(),
-                                           [this] {
-                                               return engine::Tween::Value(
-                                                   NightViewRampStartTimeScale, 1.0f, NightRampSeconds,
-                                                   [this](float scale) { _time->SetTimeScale(scale); });
-                                           })
-                        .SetUpdate(TimeKind::Unscaled)
-                        .OnComplete([this, &button] {
-                            CreateHand(button, _screen->OnSwitchColorCameraClick(), false);
-                        });
-                });
-        });
+    GrowAndSettle(button, from, placement, {}, [this, &button] {
+        _time->SetTimeScale(NightViewRampStartTimeScale);
+        engine::Tween::MakeFor(GetGameObject(),
+                               [this] {
+                                   return engine::Tween::Value(
+                                       NightViewRampStartTimeScale, 1.0f, NightRampSeconds,
+                                       [this](float scale) { _time->SetTimeScale(scale); });
+                               })
+            .SetUpdate(TimeKind::Unscaled)
+            .OnComplete([this, &button] { CreateHand(button, _screen->OnSwitchColorCameraClick(), false); });
+    });
 }
 
 // --- hands, text and the freeze ---
@@ -425,18 +410,22 @@ void TutorialController::ResumeBattle() {
 }
 
 void TutorialController::GrowAndSettle(engine::RectTransform& button, engine::Vector2 from,
-                                       Placement placement, std::function<void()> settled) {
+                                       Placement placement, std::function<void()> moved,
+                                       std::function<void()> scaled) {
     button.GetGameObject().SetActive(true);
     button.SetAnchoredPosition(from);
     button.SetLocalScale(Uniform(0.0f));
     engine::Tween::Scale(button.GetGameObject().GetTransform(), Uniform(GrowScale), GrowSeconds)
         .SetUpdate(TimeKind::Unscaled)
-        .OnComplete([&button, placement, settled = std::move(settled)] {
-            engine::Tween::Scale(button.GetGameObject().GetTransform(), placement.scale, GrowSeconds)
-                .SetUpdate(TimeKind::Unscaled);
-            engine::Tween::AnchoredMove(button, placement.anchoredPosition, GrowSeconds)
-                .SetUpdate(TimeKind::Unscaled)
-                .OnComplete(settled);
+        .OnComplete([&button, placement, moved = std::move(moved), scaled = std::move(scaled)] {
+            engine::TweenHandle scaleBack =
+                engine::Tween::Scale(button.GetGameObject().GetTransform(), placement.scale, GrowSeconds)
+                    .SetUpdate(TimeKind::Unscaled);
+            engine::TweenHandle moveBack =
+                engine::Tween::AnchoredMove(button, placement.anchoredPosition, GrowSeconds)
+                    .SetUpdate(TimeKind::Unscaled);
+            if (scaled) scaleBack.OnComplete(scaled);
+            if (moved) moveBack.OnComplete(moved);
         });
 }
 
@@ -459,11 +448,7 @@ TutorialController::Placement TutorialController::PlacementOf(const engine::Rect
 }
 
 engine::Vector2 TutorialController::ScreenSize() const {
-    const auto* rect = _screen->GetGameObject().GetComponent<engine::RectTransform>();
-    const engine::Canvas* canvas = rect != nullptr ? rect->GetCanvas() : nullptr;
-    if (canvas == nullptr) return FallbackScreenSize;
-    const engine::Vector2 size = canvas->CanvasSize();
-    return {size.x > 0.0f ? size.x : FallbackScreenSize.x, size.y > 0.0f ? size.y : FallbackScreenSize.y};
+    return ScreenSizeOf(*_screen);
 }
 
 void TutorialController::SendStart(const char* step) {

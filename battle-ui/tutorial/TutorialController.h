@@ -136,10 +136,10 @@ private:
                        const engine::IObservable<engine::Unit>& disposeEvent);
     void FreezeBattle();
     void ResumeBattle();
-    // Grows a hidden button from nothing at `from`, then settles it back; `settled` runs when the
-    // move back ends. All on unscaled time.
+    // Shows a hidden button growing from nothing at `from`, then settles it back; `moved` runs when
+    // the move back ends, `scaled` when the scale back ends (either may be empty). All on unscaled time.
     void GrowAndSettle(engine::RectTransform& button, engine::Vector2 from, Placement placement,
-                       std::function<void()> settled);
+                       std::function<void()> moved, std::function<void()> scaled = {});
     // The drone's gun among the guns of the loaded scenes; null when none.
     Scripts::Drone::MachineGunController* DroneMachineGun() const;
     static void SetActive(const engine::Ref<engine::RectTransform>& button, bool active);

@@ -7,6 +7,7 @@
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/units/IDamageble.h"
 #include "battlefield/units/UnitDetector.h"
+#include "drone/projectile/AreaDamage.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -103,23 +104,8 @@ void Projectile::OnTriggerEnter(engine::Collider& other) {
 
 void Projectile::Effect(engine::Collider& other) {
     const engine::Vector3 position = GetTransform().Position();
-    std::vector<Units::IDamageble*> targets;
-    if (Units::UnitDetector* detector = _detector.Get()) {
-        try {
-            targets = detector->CurrentDamageTargets(_currentTeam);
-        } catch (const std::exception& error) {
-            engine::Log::Error("Projectile on '" + GetGameObject().Path() + "': " + error.what());
-        }
-    }
-    for (Units::IDamageble* target : targets) {
-        try {
-            target->GetDamage(position, _damage, false);
-        } catch (const std::exception& error) {
-            engine::Log::Error("Something wrong with bullet: " + std::string(error.what()));
-        } catch (...) {
-            engine::Log::Error("Something wrong with bullet");
-        }
-    }
+    const std::vector<Units::IDamageble*> targets = DamageDetectedTargets(
+        _detector.Get(), _currentTeam, position, _damage, false, *this, "Projectile", "bullet");
     _isDead = true;
     HitData hit;
     hit.NumberOfTargets = static_cast<int>(targets.size());

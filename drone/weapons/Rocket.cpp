@@ -7,6 +7,7 @@
 #include "battlefield/buildings/BuildingController.h"
 #include "battlefield/units/IDamageble.h"
 #include "battlefield/units/UnitDetector.h"
+#include "drone/projectile/AreaDamage.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -162,23 +163,8 @@ void Rocket::Boom() {
     // Set first: a hit that ends in another contact or height test must not explode it twice.
     _isDead = true;
     const engine::Vector3 position = GetTransform().Position();
-    std::vector<Units::IDamageble*> targets;
-    if (Units::UnitDetector* detector = _detector.Get()) {
-        try {
-            targets = detector->CurrentDamageTargets(_currentTeam);
-        } catch (const std::exception& error) {
-            engine::Log::Error("Rocket on '" + GetGameObject().Path() + "': " + error.what());
-        }
-    }
-    for (Units::IDamageble* target : targets) {
-        try {
-            target->GetDamage(position, _damage, true);
-        } catch (const std::exception& error) {
-            engine::Log::Error("Something wrong with rocket: " + std::string(error.what()));
-        } catch (...) {
-            engine::Log::Error("Something wrong with rocket");
-        }
-    }
+    const std::vector<Units::IDamageble*> targets = DamageDetectedTargets(
+        _detector.Get(), _currentTeam, position, _damage, true, *this, "Rocket", "rocket");
     ShowEffect(_hitExplosionType, false);
     HitData hit;
     hit.NumberOfTargets = static_cast<int>(targets.size());

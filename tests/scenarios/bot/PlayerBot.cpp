@@ -80,8 +80,8 @@ void PlayerBot::Feed(engine::InputFeed& feed) {
     if (tap.down) Release(feed, tap);
     engine::World& world = game.GetWorld();
 
-    if (dragFramesLeft > 0 || (Live<Scripts::Lobby::ContactItemsPanel>(world) != nullptr &&
-                               !Live<Scripts::Lobby::ContactItemsPanel>(world)->Pages().empty())) {
+    const auto* shelf = Live<Scripts::Lobby::ContactItemsPanel>(world);
+    if (dragFramesLeft > 0 || (shelf != nullptr && !shelf->Pages().empty())) {
         Release(feed, fire);
         Release(feed, look);
         PlayLobby(feed);
