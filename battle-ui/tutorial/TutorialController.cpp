@@ -342,7 +342,9 @@ engine::RectTransform* TutorialController::MakeHand(engine::RectTransform& defau
         engine::Destroy(copy);
         return nullptr;
     }
-    handRect->SetPosition(defaultPos.Position());
+    // The button's centre, whatever its pivot: a corner pivot would leave the hand beside the button.
+    const engine::Vector2 target = defaultPos.WorldCenter();
+    handRect->SetPosition(target);
     const float lift = ScreenSize().y / 10.0f;
     handRect->SetAnchoredPosition(handRect->AnchoredPosition() +
                                   engine::Vector2(0.0f, isInvert ? -lift : lift));
@@ -350,7 +352,7 @@ engine::RectTransform* TutorialController::MakeHand(engine::RectTransform& defau
         const engine::Vector3 euler = handRect->LocalEulerAngles();
         handRect->SetLocalEulerAngles({euler.x, euler.y, euler.z + 180.0f});
     }
-    loopTween = engine::Tween::Move(*handRect, defaultPos.Position(), HandLoopSeconds)
+    loopTween = engine::Tween::Move(*handRect, target, HandLoopSeconds)
                     .SetLoops(-1, engine::LoopType::Restart)
                     .SetUpdate(kind);
     _hands.emplace_back(handRect);

@@ -12,14 +12,17 @@
 
 namespace Game::Scripts::Drone {
 
-std::vector<Units::IDamageble*> DamageDetectedTargets(Units::UnitDetector* detector, Units::Team team, engine::Vector3 position, float damage,
-                           bool isRocket, const engine::Component& owner, const char* ownerKind, const char* what) {
+std::vector<Units::IDamageble*> DamageDetectedTargets(Units::UnitDetector* detector, Units::Team team,
+                                                      engine::Vector3 position, float damage, bool isRocket,
+                                                      const engine::Component& owner, const char* ownerKind,
+                                                      const char* what) {
     std::vector<Units::IDamageble*> targets;
     if (detector != nullptr) {
         try {
             targets = detector->CurrentDamageTargets(team);
         } catch (const std::exception& error) {
-            engine::Log::Error(std::string(ownerKind) + " on '" + owner.GetGameObject().Path() + "': " + error.what());
+            engine::Log::Error(std::string(ownerKind) + " on '" + owner.GetGameObject().Path() +
+                               "': " + error.what());
         }
     }
     const std::string failure = std::string("Something wrong with ") + what;

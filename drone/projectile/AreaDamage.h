@@ -22,7 +22,9 @@ namespace Game::Scripts::Drone {
 
 // The targets hit, in the detector's order. `owner` names the shooter in a failing query's message;
 // `what` is "bullet" or "rocket".
-std::vector<Units::IDamageble*> DamageDetectedTargets(Units::UnitDetector* detector, Units::Team team, engine::Vector3 position, float damage,
-                                                       bool isRocket, const engine::Component& owner, const char* ownerKind, const char* what);
+std::vector<Units::IDamageble*> DamageDetectedTargets(Units::UnitDetector* detector, Units::Team team,
+                                                      engine::Vector3 position, float damage, bool isRocket,
+                                                      const engine::Component& owner, const char* ownerKind,
+                                                      const char* what);
 
 }  // namespace Game::Scripts::Drone
